@@ -1,0 +1,113 @@
+// The emulated PC that the platform services act on: text screen, graphics screen, key queue,
+// mouse driver, speaker and clock. There is one machine for the whole run (TheMachine()).
+//
+// Only the platform services and the backends touch these fields directly; the program above
+// src/platform/ calls the services (SetWindow, KeyWaiting, MouseCall, Line, ...).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/graphics_state.h"
+
+class Backend;
+
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 25;
+constexpr int kGraphicsWidth = 640;
+constexpr int kGraphicsHeight = 480;
+
+constexpr uint16_t kCursorHidden = 0x2000;
+constexpr uint16_t kCursorShown = 0x0C0D;
+
+// One cell of the text screen: a code-page-437 byte and its colours.
+struct TextCell {
+  uint8_t character = ' ';
+  uint8_t foreground = 7;  // 0..15
+  uint8_t background = 0;  // 0..15
+  bool blink = false;
+};
+
+struct TextScreen {
+  std::array<TextCell, kTextColumns * kTextRows> cells{};
+  // The current window, 1-based screen cells, both corners included.
+  int windowLeft = 1, windowTop = 1, windowRight = kTextColumns, windowBottom = kTextRows;
+  // The cursor, 1-based and relative to the window.
+  int cursorX = 1, cursorY = 1;
+  uint16_t cursorShape = kCursorShown;
+  // The colours the next character is written in.
+  uint8_t textColour = 7;  // 0..15
+  bool textBlink = false;
+  uint8_t background = 0;  // 0..15
+
+  TextCell& At(int column, int row) { return cells[(row - 1) * kTextColumns + (column - 1)]; }
+  const TextCell& At(int column, int row) const {
+    return cells[(row - 1) * kTextColumns + (column - 1)];
+  }
+};
+
+// The mouse driver as a program sees it through interrupt 33h.
+struct MouseDriver {
+  bool installed = true;
+  // Shown when 0; hide decrements, show increments up to 0. A reset hides the pointer (-1).
+  int visibility = -1;
+  int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+  // Position in driver units: text mode 0..632 x 0..192 in steps of 8, graphics mode pixels.
+  int x = 0, y = 0;
+};
+
+// One event of the speaker, for the headless tone log.
+struct ToneEvent {
+  int64_t timeMs = 0;
+  enum Kind { Tone, Off, Beep } kind = Off;
+  int frequencyHz = 0;
+};
+
+// A text drawn with OutTextXY, recorded for the headless script (snap gtext / expect gtext).
+struct DrawnText {
+  int x = 0, y = 0, colour = 0, font = 0, direction = 0, size = 0, hjust = 0, vjust = 0;
+  std::string text;  // code page 437
+};
+
+enum class ScreenMode { Text, Graphics };
+
+struct Machine {
+  ScreenMode mode = ScreenMode::Text;
+  TextScreen text;
+  GraphicsScreen graphics;
+  std::deque<uint8_t> keys;  // DOS key codes; an extended key is 0 followed by its scan code
+  MouseDriver mouse;
+  int toneHz = 0;  // the tone sounding now, 0 for none
+  std::vector<ToneEvent> toneLog;
+  std::vector<DrawnText> drawnTexts;  // since the last scripted input line
+  uint32_t randomSeed = 0;
+  // Counts every change of a visible pixel or cell; a backend presents when it has moved.
+  uint64_t screenVersion = 0;
+};
+
+// The machine of this run.
+Machine& TheMachine();
+
+// The backend that shows the machine and feeds it input. Installed once by main(); the services
+// call it whenever they poll, wait or sound.
+void InstallBackend(Backend* backend);
+Backend& TheBackend();
+
+// Puts the machine back to its power-on state (tests use it between cases).
+void ResetMachine();
+
+// Switches between the text and the graphics screen; entering a mode clears that screen, as setting
+// a video mode does, and moves the mouse into the new mode's units.
+void SetScreenMode(ScreenMode mode);
+
+// Marks the shown picture as changed.
+inline void NoteScreenChange() { ++TheMachine().screenVersion; }
+
+// Thrown by a backend to end the run from inside a waiting loop (the window was closed, or the
+// script has run out of lines). main() catches it; program code never does.
+struct MachineStop {
+  int exitCode = 0;
+};

@@ -1,0 +1,8 @@
+// Carries out the command the main menu returned.
+#pragma once
+
+// Sets menuKey to 0 only when the user cancels quitting.
+void DispatchMenuCommand(char& menuKey);
+
+// "Wollen Sie wirklich beenden ?": true = quit.
+void QuitDialog(bool& answer);

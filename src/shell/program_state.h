@@ -1,0 +1,118 @@
+// The one record the whole program works on, from start to exit. Every procedure reads and writes
+// its fields directly; nothing of it is stored on disk except the equation set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/mouse.h"
+
+// 'g' polynomials, 'b' rational function, 'a' general expression, 's' standard function, 0 none.
+using FunctionKind = char;
+constexpr FunctionKind kNoFunction = 0;
+constexpr FunctionKind kPolynomials = 'g';
+constexpr FunctionKind kRationalFunction = 'b';
+constexpr FunctionKind kGeneralFunction = 'a';
+constexpr FunctionKind kStandardFunction = 's';
+
+// 1 Sinus, 2 Cosinus, 3 Tangens, 4 Exponential, 5 nat. Log.; 0 before the first choice.
+using StandardFunction = int16_t;
+
+constexpr int kTermCount = 100;
+constexpr int kEquationCount = 5;
+constexpr int kMaxStringLength = 255;
+
+// The current equations, exactly what one equation file holds. Both arrays are indexed
+// [term 1..100][equation 1..5]; index 0 of each dimension is unused so that the program's 1-based
+// indices read as they are written.
+struct EquationSet {
+  double coefficients[kTermCount + 1][kEquationCount + 1] = {};
+  int16_t exponents[kTermCount + 1][kEquationCount + 1] = {};
+  int16_t equationCount = 0;
+  FunctionKind kind = kNoFunction;
+  std::string expressionText;  // at most 255 characters, code page 437
+};
+
+// The family parameters A..Z of a general expression; index 0 is 'A'.
+struct ParameterTable {
+  std::array<double, 26> values{};
+  std::array<bool, 26> used{};
+};
+
+constexpr int kEquationFileRecordSize = 5259;
+
+// The byte image of the equation set in the equation file.
+using EquationFileRecord = std::array<uint8_t, kEquationFileRecordSize>;
+
+// An image of a screen rectangle saved with GetImage.
+using SavedImage = std::vector<uint8_t>;
+
+struct ProgramState {
+  EquationSet equations;
+  ParameterTable parameters;
+  StandardFunction standardFunction = 0;
+
+  // Settings
+  int16_t unitLength = 0;
+  std::string drive;  // "a:" or "c:"
+  int16_t firstGraphColour = 0;
+  int16_t graphColour = 0;
+
+  // Main loop and dialog state
+  char menuKey = 0;
+  bool drawItemsEnabled = false;
+  bool equationsShown = false;
+  char dialogKey = 0;
+  bool quitConfirmed = false;
+  char allInOneAnswer = 0;
+  bool allInOnePicture = false;
+  EquationFileRecord fileRecord{};
+  uint8_t termIndex = 0;
+  char commandKey = 0;
+  MouseState mouse;
+
+  // Graph screen variables; they outlive one visit of the graph screen.
+  int16_t frameMargin = 0;
+  int16_t originOffsetX = 0, originOffsetY = 0;
+  int16_t cutLeft = 0, cutTop = 0, cutRight = 0, cutBottom = 0;
+  int16_t derivativeOrder = 0;
+  double xRangeMin = 0.0, xRangeMax = 0.0;
+  double integralLower = 0.0, integralUpper = 0.0;
+  double antiderivativeValue = 0.0;
+  // Samples at indices -10..2000, stored from element 0: use CurveAt().
+  std::array<double, 2011> previousCurve{};
+  std::array<double, 2011> currentCurve{};
+  int16_t lastButtons = 0;
+  int16_t crossX = 0, crossY = 0;
+  SavedImage crossImageX, crossImageY;
+  std::string shownCursorX, shownCursorY;
+  int16_t clockSecond = 0;
+  uint8_t graphCount = 0;
+  bool redrawPending = false;
+  bool framePending = false;
+  bool invertedPicture = false;
+  bool valueUndefined = false;
+  bool showExtremePoints = false;
+  bool showInflectionPoints = false;
+  bool inverseShown = false;
+  bool plusCommand = false;
+  bool integralShading = false;
+  bool crossImagesPending = false;
+  bool crosshairShown = false;
+  bool askDrawingRange = false;
+};
+
+// A sample of previousCurve or currentCurve by its index -10..2000.
+inline double& CurveAt(std::array<double, 2011>& curve, int index) { return curve[index + 10]; }
+
+// The program state of this run.
+extern ProgramState state;
+
+// The start-up defaults; called once before anything else touches the state.
+void ResetDefaults();
+
+// Saving and drawing treat the set as empty when its first coefficient is 0 and it is neither a
+// general expression nor a standard function.
+bool EquationSetIsEmpty();

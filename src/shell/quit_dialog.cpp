@@ -1,0 +1,85 @@
+#include <cstdint>
+
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "shell/dialog_kit.h"
+#include "shell/menu_dispatch.h"
+#include "shell/program_state.h"
+
+namespace {
+
+void ShowSelection(bool okSelected) {
+  MoveCursor(8, 4);
+  SetTextColour(okSelected ? 15 : 3);
+  WriteText(okSelected ? "<OK>" : "<ok>");
+  MoveCursor(15, 4);
+  SetTextColour(okSelected ? 3 : 15);
+  WriteText(okSelected ? "<abbruch>" : "<ABBRUCH>");
+}
+
+}  // namespace
+
+void QuitDialog(bool& answer) {
+  HideMousePointer();
+  SetWindow(27, 11, 58, 15);
+  SetBackground(0);
+  ClearWindow();
+  SetWindow(24, 10, 58, 15);
+  SetBackground(5);
+  SetTextColour(15);
+  DoubleFrame(1, 1, 33, 5);
+  SetWindow(25, 11, 55, 13);
+  ClearWindow();
+  WriteText(" Wollen Sie wirklich beenden ?");
+  MoveCursor(8, 3);
+  SetTextColour(15);
+  WriteText("<OK>");
+  MoveCursor(15, 3);
+  SetTextColour(3);
+  WriteText("<abbruch>");
+  ShowMousePointer();
+  answer = true;
+
+  MouseState& mouse = state.mouse;
+  for (;;) {
+    uint8_t key = 0;
+    int buttons = 0;
+    do {
+      ShowClock();
+      MouseCall(mouse);
+      buttons = mouse.buttons;
+      if (KeyWaiting()) {
+        key = ReadKeyCode();
+        if (key == 0 && KeyWaiting()) key = ReadKeyCode();
+      }
+      if (mouse.buttons == 1) WaitRelease(mouse);
+    } while (key != 9 && key != 13 && key != 27 && key != 75 && key != 77 && buttons != 1);
+
+    if (buttons == 1 && mouse.y > 88 && mouse.y < 104) {
+      if (mouse.x > 240 && mouse.x < 280) {
+        answer = true;
+        break;
+      }
+      if (mouse.x > 300 && mouse.x < 370) {
+        answer = false;
+        break;
+      }
+    }
+    SetWindow(25, 10, 55, 14);
+    SetBackground(5);
+    if (key == 27) {
+      answer = false;
+      break;
+    }
+    if (key == 13) break;
+    if (key == 9 || key == 75 || key == 77) {
+      HideMousePointer();
+      answer = !answer;
+      ShowSelection(answer);
+      ShowMousePointer();
+    }
+  }
+  SetWindow(3, 3, 77, 23);
+  SetBackground(1);
+}

@@ -1,0 +1,39 @@
+// Runs the program on the headless machine, driven by the lines of a script.
+//
+// Input lines are handed over one at a time (a `type` line one key at a time), each when the
+// program next waits for input; snapshots and expectations are taken at such a wait, after
+// everything before them was delivered and handled.
+#pragma once
+
+#include <string>
+
+#include "headless_backend.h"
+#include "script_parser.h"
+
+class ScriptRunner final : public WaitPointListener {
+ public:
+  ScriptRunner(ParsedScript script, std::string scriptName, std::string outDir);
+
+  // Runs the program from its start; 0 when every line ran and every expectation held, 1 otherwise
+  // (the reason is on stderr).
+  int Run();
+
+  void OnWaitPoint() override;
+
+ private:
+  // Carries out a snapshot or an expectation; false (with a message) when it failed.
+  bool Check(const ScriptLine& line);
+  void Deliver(const ScriptLine& line);
+  void Fail(const ScriptLine& line, const std::string& why);
+  bool WriteOutput(const ScriptLine& line, const std::string& content);
+
+  ParsedScript script_;
+  std::string scriptName_;
+  std::string outDir_;
+  HeadlessBackend* backend_ = nullptr;
+  size_t next_ = 0;       // the next line to carry out
+  size_t typedKeys_ = 0;  // keys of the current `type` line already delivered
+  bool failed_ = false;
+  bool programEnded_ = false;
+  int exitCode_ = 0;
+};
