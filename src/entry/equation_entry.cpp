@@ -1,0 +1,4 @@
+#include "entry/equation_entry.h"
+
+// Not built yet: entering equations returns at once.
+void EnterEquations() {}

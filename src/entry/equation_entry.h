@@ -1,0 +1,4 @@
+// The text-mode dialogs that fill the equation set.
+#pragma once
+
+void EnterEquations();
