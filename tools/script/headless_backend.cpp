@@ -36,34 +36,33 @@ void HeadlessBackend::PressButtons(int buttons, int polls) {
 void HeadlessBackend::WaitFor(int ms) { waitUntilMs_ = elapsedMs_ + ms; }
 
 void HeadlessBackend::Poll(PollKind kind) {
-  MouseDriver& mouse = TheMachine().mouse;
   if (kind == PollKind::Mouse) {
+    MouseDriver& mouse = TheMachine().mouse;
     if (buttonPolls_ > 0) {
       mouse.buttons = buttons_;
       --buttonPolls_;
       keyboardPollsWithInputPending_ = 0;
-      mousePollsWithoutDrawing_ = 0;
+      Unsettle();
       return;
     }
     mouse.buttons = 0;
     if (++mousePollsWithoutDrawing_ < kMouseOnlyWaitPolls) return;
-  } else if (InputPending() && ++keyboardPollsWithInputPending_ < kUnreadInputPolls) {
-    return;
-  }
-  mousePollsWithoutDrawing_ = 0;
-  buttonPolls_ = 0;
-  WaitPoint();
-}
-
-void HeadlessBackend::WaitPoint() {
-  if (waitUntilMs_ >= 0) {
-    // Each query during a scripted wait lets one millisecond pass.
-    if (elapsedMs_ < waitUntilMs_) {
-      ++elapsedMs_;
+  } else {
+    mousePollsWithoutDrawing_ = 0;
+    // Each keyboard query during a scripted wait lets one millisecond pass.
+    if (waitUntilMs_ >= 0 && elapsedMs_ < waitUntilMs_) ++elapsedMs_;
+    if (waitUntilMs_ >= 0) {
       if (elapsedMs_ < waitUntilMs_) return;
+      waitUntilMs_ = -1;
     }
-    waitUntilMs_ = -1;
+    if (InputPending()) {
+      if (++keyboardPollsWithInputPending_ < kUnreadInputPolls) return;
+      buttonPolls_ = 0;  // never read: dropped
+    }
+    // The program has settled once it asks the keyboard twice with nothing drawn in between.
+    if (++keyboardPollsSinceChange_ < 2) return;
   }
+  Unsettle();
   if (listener_) listener_->OnWaitPoint();
 }
 

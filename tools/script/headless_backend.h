@@ -33,7 +33,7 @@ class HeadlessBackend final : public Backend {
   int64_t ElapsedMs() override { return elapsedMs_; }
   void SetTone(int) override {}
   void Beep() override {}
-  void NoteDrawing() override { mousePollsWithoutDrawing_ = 0; }
+  void NoteDrawing() override { Unsettle(); }
 
  private:
   // A loop that polls only the mouse and draws nothing for this many readings waits for the mouse.
@@ -43,7 +43,11 @@ class HeadlessBackend final : public Backend {
   static constexpr int kUnreadInputPolls = 2000;
 
   bool InputPending() const { return buttonPolls_ > 0; }
-  void WaitPoint();
+  // Input was handed over or something was drawn: the program is busy until it polls again.
+  void Unsettle() {
+    keyboardPollsSinceChange_ = 0;
+    mousePollsWithoutDrawing_ = 0;
+  }
 
   WallClock start_;
   WaitPointListener* listener_ = nullptr;
@@ -53,4 +57,5 @@ class HeadlessBackend final : public Backend {
   int buttonPolls_ = 0;
   int keyboardPollsWithInputPending_ = 0;
   int mousePollsWithoutDrawing_ = 0;
+  int keyboardPollsSinceChange_ = 0;
 };

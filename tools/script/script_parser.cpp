@@ -202,7 +202,7 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
     }
     if (what == "text") {
       line.kind = LineKind::ExpectText;
-      if (w.size() < 4 || !ParseInt(w[1], line.a) || !ParseInt(w[2], line.b) || line.a < 1 ||
+      if (w.size() < 3 || !ParseInt(w[1], line.a) || !ParseInt(w[2], line.b) || line.a < 1 ||
           line.a > 25 || line.b < 1 || line.b > 80) {
         return "expect text wants ROW (1..25) COL (1..80) TEXT";
       }

@@ -1,0 +1,75 @@
+// The mouse driver: the show/hide counter, text-mode units, and a machine without a driver.
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "platform/mouse.h"
+
+namespace {
+
+class MouseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMachine(); }
+};
+
+TEST_F(MouseTest, ShowAndHideCountAsTheDriverDoes) {
+  ResetMouse();
+  EXPECT_EQ(TheMachine().mouse.visibility, -1);
+  ShowMousePointer();
+  EXPECT_EQ(TheMachine().mouse.visibility, 0);
+  ShowMousePointer();  // never above 0
+  EXPECT_EQ(TheMachine().mouse.visibility, 0);
+  HideMousePointer();
+  HideMousePointer();
+  ShowMousePointer();
+  EXPECT_EQ(TheMachine().mouse.visibility, -1);
+}
+
+TEST_F(MouseTest, TextModePositionsAreMultiplesOfEightOnA640By200Screen) {
+  ResetMouse();
+  MouseState r;
+  r.functionCode = 4;
+  r.x = 1000;
+  r.y = 87;
+  MouseCall(r);
+  r.functionCode = 3;
+  MouseCall(r);
+  EXPECT_EQ(r.x, 632);
+  EXPECT_EQ(r.y, 80);
+  EXPECT_EQ(r.buttons, 0);
+}
+
+TEST_F(MouseTest, GraphicsModeCountsPixels) {
+  ResetMouse();
+  SetScreenMode(ScreenMode::Graphics);
+  MouseState r;
+  r.functionCode = 4;
+  r.x = 637;
+  r.y = 477;
+  MouseCall(r);
+  r.functionCode = 3;
+  MouseCall(r);
+  EXPECT_EQ(r.x, 637);
+  EXPECT_EQ(r.y, 477);
+}
+
+TEST_F(MouseTest, WithoutADriverEveryCallLeavesTheRegistersAlone) {
+  TheMachine().mouse.installed = false;
+  MouseState r{3, 5, 6, 7};
+  MouseCall(r);
+  WaitRelease(r);
+  EXPECT_FALSE(MouseInstalled());
+  EXPECT_EQ(r.functionCode, 3);
+  EXPECT_EQ(r.buttons, 5);
+  EXPECT_EQ(r.x, 6);
+  EXPECT_EQ(r.y, 7);
+}
+
+TEST_F(MouseTest, ResetAnswersWithTheButtonCount) {
+  MouseState r;
+  r.functionCode = 0;
+  MouseCall(r);
+  EXPECT_EQ(r.functionCode, -1);
+  EXPECT_EQ(r.buttons, 2);
+}
+
+}  // namespace
