@@ -67,6 +67,34 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Utf8ToCp437(std::string_view text) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + length > text.size()) {
+      ++at;
+      continue;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    bool wellFormed = true;
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<uint8_t>(text[at + i]);
+      wellFormed = wellFormed && (next & 0xC0) == 0x80;
+      c = c << 6 | (next & 0x3F);
+    }
+    if (!wellFormed) {
+      ++at;
+      continue;
+    }
+    at += length;
+    const int byte = UnicodeToCp437(c);
+    if (byte >= 0) out += static_cast<char>(byte);
+  }
+  return out;
+}
+
 int UnicodeToCp437(char32_t character) {
   for (int byte = 1; byte < 256; ++byte) {
     if (kCp437ToUnicode[byte] == character) return byte;

@@ -21,18 +21,12 @@ constexpr Cp437Case kCases[] = {
     {0xFF, "\u00A0"}, {'A', "A"}, {'~', "~"}, {' ', " "},
 };
 
-char32_t DecodeSingleUtf8(const std::string& text) {
-  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
-  if (text.size() == 1) return byte(0);
-  if (text.size() == 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-  return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-}
-
 TEST(CodePage437, MapsBothWays) {
   for (const Cp437Case& c : kCases) {
     SCOPED_TRACE(c.byte);
-    EXPECT_EQ(Cp437ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8);
-    EXPECT_EQ(UnicodeToCp437(DecodeSingleUtf8(c.utf8)), c.byte);
+    const std::string byte(1, static_cast<char>(c.byte));
+    EXPECT_EQ(Cp437ToUtf8(byte), c.utf8);
+    EXPECT_EQ(Utf8ToCp437(c.utf8), byte);
   }
 }
 
@@ -44,6 +38,12 @@ TEST(CodePage437, TextKeepsItsOrderAndShowsByteZeroAsBlank) {
   std::string text = "\xC9\xCD\xBB f(x)=x\xFD";
   text += '\0';
   EXPECT_EQ(Cp437ToUtf8(text), "╔═╗ f(x)=x² ");
+}
+
+TEST(CodePage437, Utf8WithoutAByteIsDropped) {
+  EXPECT_EQ(Utf8ToCp437("x³ + 5€ = ä"), "x + 5 = \x84");
+  EXPECT_EQ(Utf8ToCp437("a\x80" "b\xC3"), "ab");     // a stray continuation byte, a cut-off sequence
+  EXPECT_EQ(Utf8ToCp437("\xC3(\xF0\x9F\x98\x80!"), "(!");  // a broken sequence, a character beyond
 }
 
 TEST(CodePage437, CharactersWithoutAByteAreRefused) {

@@ -1,0 +1,33 @@
+// The window that shows the machine's picture: 4:3, titled "Kurvino", black bars around the
+// picture when the window has another shape.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/render.h"
+
+class ScreenWindow {
+ public:
+  // A window of `scale` times 640 x 480, made smaller if the display cannot hold it.
+  ScreenWindow(double scale, bool fullScreen);
+  ~ScreenWindow();
+  ScreenWindow(const ScreenWindow&) = delete;
+  ScreenWindow& operator=(const ScreenWindow&) = delete;
+
+  // Shows the picture stretched to the 4:3 area, as a VGA monitor stretches both the 400 lines of
+  // text mode and the 480 of graphics mode to the same screen.
+  void Present(const Picture& picture);
+  void ToggleFullScreen();
+  // Where a window point lies in the picture, as fractions of its width and height (outside the
+  // picture below 0 or above 1).
+  void PictureFraction(int windowX, int windowY, double& u, double& v) const;
+
+ private:
+  void PrepareTextures(int width, int height, const SDL_Rect& area);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* picture_ = nullptr;  // the machine's picture, one texel a pixel
+  SDL_Texture* sharp_ = nullptr;    // the picture enlarged by whole factors without smoothing
+  int pictureWidth_ = 0, pictureHeight_ = 0, sharpWidth_ = 0, sharpHeight_ = 0;
+};

@@ -1,0 +1,214 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/codepage437.h"
+#include "platform/png_file.h"
+#include "platform/render.h"
+#include "platform/sdl/input_translation.h"
+#include "platform/sdl/overlay.h"
+
+namespace {
+
+constexpr uint64_t kFrameMs = 16;       // at most about 60 presents a second
+constexpr uint64_t kBlinkHalfMs = 250;  // blinking cells and the cursor at 2 Hz
+// A loop that reads only the mouse and changes nothing for this many readings is waiting.
+constexpr int kIdleMousePollsBeforeSleep = 50;
+
+bool AnyBlinkingCell(const TextScreen& text) {
+  return std::any_of(text.cells.begin(), text.cells.end(), [](const TextCell& cell) { return cell.blink; });
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const WindowOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+  }
+  window_ = std::make_unique<ScreenWindow>(options.scale, options.fullScreen);
+  if (!options.mute) audio_ = std::make_unique<SpeakerAudio>();
+  SDL_StartTextInput();
+  startTicks_ = SDL_GetTicks64();
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  window_.reset();
+  SDL_Quit();
+}
+
+void SdlBackend::Poll(PollKind kind) {
+  const bool tookEvents = TakeEvents();
+  PresentIfDue();
+  const uint64_t version = TheMachine().screenVersion;
+  const bool drew = version != polledVersion_;
+  polledVersion_ = version;
+  if (tookEvents || drew) {
+    idleMousePolls_ = 0;
+    return;
+  }
+  // Nothing new: the program is waiting, so give the processor away for a moment.
+  if (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeSleep) SDL_Delay(1);
+}
+
+void SdlBackend::Sleep(int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    TakeEvents();
+    PresentIfDue();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left.count(), kFrameMs)));
+  }
+}
+
+WallClock SdlBackend::Now() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+          local.tm_hour,        local.tm_min,     local.tm_sec,  static_cast<int>(ms / 10)};
+}
+
+int64_t SdlBackend::ElapsedMs() { return static_cast<int64_t>(SDL_GetTicks64() - startTicks_); }
+
+void SdlBackend::SetTone(int frequency_hz) {
+  if (audio_) audio_->SetTone(frequency_hz);
+}
+
+void SdlBackend::Beep() {
+  if (audio_) audio_->Beep();
+}
+
+bool SdlBackend::TakeEvents() {
+  // Waiting loops poll thousands of times a second; the host's queue is read once a millisecond.
+  const uint64_t now = SDL_GetTicks64();
+  if (now == lastEventCheckMs_) return false;
+  lastEventCheckMs_ = now;
+
+  const bool installed = TheMachine().mouse.installed;
+  if (installed != hostCursorHidden_) {
+    SDL_ShowCursor(installed ? SDL_DISABLE : SDL_ENABLE);  // the driver draws its own pointer
+    hostCursorHidden_ = installed;
+  }
+  bool any = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleEvent(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  MouseDriver& mouse = TheMachine().mouse;
+  switch (event.type) {
+    case SDL_QUIT:
+      throw MachineStop{0};
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      for (char byte : Utf8ToCp437(event.text.text)) TheMachine().keys.push_back(static_cast<uint8_t>(byte));
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (!mouse.installed) break;
+      MovePointer(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouse.buttons |= MouseButtonBit(event.button.button);
+      } else {
+        mouse.buttons &= ~MouseButtonBit(event.button.button);
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      presentWanted_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presentWanted_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT)) {
+    if (!key.repeat) window_->ToggleFullScreen();
+    return;
+  }
+  if (code == SDLK_PRINTSCREEN) {
+    if (!key.repeat) SaveScreenshot();
+    return;
+  }
+  for (uint8_t byte : KeyCodesForKeyDown(code, key.keysym.mod)) TheMachine().keys.push_back(byte);
+}
+
+void SdlBackend::MovePointer(int windowX, int windowY) {
+  Machine& m = TheMachine();
+  if (!m.mouse.installed) return;
+  double u = 0, v = 0;
+  window_->PictureFraction(windowX, windowY, u, v);
+  PointerFromFraction(u, v, m.mode, m.mouse.x, m.mouse.y);
+}
+
+SdlBackend::ShownState SdlBackend::CurrentShownState() const {
+  const Machine& m = TheMachine();
+  ShownState state;
+  state.screenVersion = m.screenVersion;
+  if (m.mode == ScreenMode::Text) {
+    const bool cursorShown = TextCursorShown(m.text);
+    if (cursorShown || AnyBlinkingCell(m.text)) state.blinkOn = (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0;
+    if (cursorShown) {
+      state.cursorColumn = m.text.windowLeft + m.text.cursorX - 1;
+      state.cursorRow = m.text.windowTop + m.text.cursorY - 1;
+    }
+  }
+  state.pointerShown = m.mouse.installed && m.mouse.visibility == 0;
+  if (state.pointerShown) {
+    state.pointerX = m.mouse.x;
+    state.pointerY = m.mouse.y;
+  }
+  return state;
+}
+
+void SdlBackend::PresentIfDue() {
+  const uint64_t now = SDL_GetTicks64();
+  if (now - lastPresentMs_ < kFrameMs) return;
+  const ShownState state = CurrentShownState();
+  if (state == presented_ && !presentWanted_) return;
+
+  const Machine& m = TheMachine();
+  Picture picture = RenderScreen(m, state.blinkOn);
+  if (m.mode == ScreenMode::Text && state.blinkOn) DrawTextCursor(picture, m.text);
+  if (state.pointerShown) DrawMousePointer(picture, m);
+  window_->Present(picture);
+  presented_ = state;
+  presentWanted_ = false;
+  lastPresentMs_ = now;
+}
+
+void SdlBackend::SaveScreenshot() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string name = std::string("kurvino-") + stamp + ".png";
+  if (!WritePngFile(name, RenderScreen(TheMachine(), true))) {
+    std::fprintf(stderr, "kurvino: cannot write %s\n", name.c_str());
+  }
+}

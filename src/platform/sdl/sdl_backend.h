@@ -1,0 +1,64 @@
+// The window backend: shows the machine in an SDL window, feeds it the host's keyboard and
+// mouse, sounds its speaker and tells the real time.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+#include "platform/sdl/screen_window.h"
+#include "platform/sdl/speaker_audio.h"
+
+struct WindowOptions {
+  double scale = 2;
+  bool fullScreen = false;
+  bool mute = false;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(const WindowOptions& options);
+  ~SdlBackend() override;
+
+  void Poll(PollKind kind) override;
+  void Sleep(int ms) override;
+  WallClock Now() override;
+  int64_t ElapsedMs() override;
+  void SetTone(int frequency_hz) override;
+  void Beep() override;
+
+ private:
+  // What the presented picture depends on beside the screen memory.
+  struct ShownState {
+    uint64_t screenVersion = 0;
+    bool blinkOn = false;
+    int cursorColumn = 0, cursorRow = 0;  // 0 when no cursor shows
+    bool pointerShown = false;
+    int pointerX = 0, pointerY = 0;
+    bool operator==(const ShownState&) const = default;
+  };
+
+  // Moves pending host events into the machine; true when there were any.
+  bool TakeEvents();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  void MovePointer(int windowX, int windowY);
+  ShownState CurrentShownState() const;
+  // Presents when the picture has changed and the last present is at least a frame ago.
+  void PresentIfDue();
+  void SaveScreenshot();
+
+  std::unique_ptr<ScreenWindow> window_;
+  std::unique_ptr<SpeakerAudio> audio_;
+  uint64_t startTicks_ = 0;
+  uint64_t lastEventCheckMs_ = 0;
+  uint64_t lastPresentMs_ = 0;
+  ShownState presented_;
+  bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
+  uint64_t polledVersion_ = 0;
+  int idleMousePolls_ = 0;
+  bool hostCursorHidden_ = false;
+};

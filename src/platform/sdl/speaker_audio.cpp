@@ -1,0 +1,73 @@
+#include "platform/sdl/speaker_audio.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kBeepHz = 900;
+constexpr double kBeepSeconds = 0.15;
+constexpr double kPauseAfterBeepSeconds = 0.05;
+constexpr int16_t kAmplitude = 6000;  // two waves add up without clipping
+
+// One step of a square wave: +1 for the first half of each period, -1 for the second.
+int Square(double& phase, int frequencyHz, int sampleRate) {
+  const int value = phase < 0.5 ? 1 : -1;
+  phase += static_cast<double>(frequencyHz) / sampleRate;
+  if (phase >= 1) phase -= static_cast<int>(phase);
+  return value;
+}
+
+}  // namespace
+
+SpeakerAudio::SpeakerAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "kurvino: no sound: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec wanted{}, obtained{};
+  wanted.freq = sampleRate_;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 256;  // short buffers, so that tone steps of a few milliseconds are heard
+  wanted.callback = &SpeakerAudio::Fill;
+  wanted.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device_ == 0) {
+    std::fprintf(stderr, "kurvino: no sound: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SpeakerAudio::~SpeakerAudio() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void SpeakerAudio::SetTone(int frequencyHz) { toneHz_ = frequencyHz > 0 ? frequencyHz : 0; }
+
+void SpeakerAudio::Beep() {
+  if (device_ != 0) ++pendingBeeps_;
+}
+
+void SpeakerAudio::Fill(void* self, Uint8* stream, int length) {
+  static_cast<SpeakerAudio*>(self)->Mix(reinterpret_cast<int16_t*>(stream), length / 2);
+}
+
+void SpeakerAudio::Mix(int16_t* samples, int count) {
+  const int toneHz = toneHz_;
+  const int beepSamples = static_cast<int>(kBeepSeconds * sampleRate_);
+  const int beepWithPause = beepSamples + static_cast<int>(kPauseAfterBeepSeconds * sampleRate_);
+  for (int i = 0; i < count; ++i) {
+    int level = toneHz > 0 && toneHz < sampleRate_ / 2 ? Square(tonePhase_, toneHz, sampleRate_) : 0;
+    if (beepSample_ < 0 && pendingBeeps_ > 0) {
+      --pendingBeeps_;
+      beepSample_ = 0;
+      beepPhase_ = 0;
+    }
+    if (beepSample_ >= 0) {
+      if (beepSample_ < beepSamples) level += Square(beepPhase_, kBeepHz, sampleRate_);
+      if (++beepSample_ == beepWithPause) beepSample_ = -1;
+    }
+    samples[i] = static_cast<int16_t>(level * kAmplitude);
+  }
+}
