@@ -1,4 +1,189 @@
 #include "integral/integral_screen.h"
 
-// Not built yet: the integral screen returns at once.
-void IntegralScreen() {}
+#include <cctype>
+
+#include "entry/number_input.h"
+#include "expr/evaluator.h"
+#include "graph/graph_screen.h"
+#include "integral/simpson_rule.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "shell/dialog_kit.h"
+#include "shell/program_state.h"
+
+namespace {
+
+constexpr double kMaxSpan = 10000.0;
+constexpr int kInputAreaLength = 240;
+constexpr int kBlinkingWhite = 128 + 15;
+constexpr int kButtonRow = 17;           // of the main window: screen row 19
+constexpr int kButtonRowMouseY = 144;    // the same row in driver units
+
+struct BoundsInput {
+  int column = 1, row = 1;  // where the bound inputs start, below the header
+};
+
+void ClearInputArea(const BoundsInput& input) {
+  MoveCursor(input.column, input.row);
+  for (int i = 0; i < kInputAreaLength; ++i) WriteChar(' ');
+  MoveCursor(input.column, input.row);
+}
+
+void WriteBound(const char* label, double value) {
+  WriteText(label);
+  WriteReal(value, 0, 5);
+}
+
+// Asks for both bounds until the lower lies below the upper and the span below 10000; wrong
+// bounds are asked again without a message. Each step redraws the screen with what is known.
+void ReadBounds(BoundsInput& input, double& lower, double& upper) {
+  do {
+    ClearInputArea(input);
+    WriteText("untere Grenze = ");
+    ReadNumber(lower);
+    DrawIntegralHeader(input.column, input.row);
+    ClearInputArea(input);
+    WriteBound("untere Grenze = ", lower);
+    WriteLineEnd();
+    WriteText("obere Grenze =  ");
+    ReadNumber(upper);
+    DrawIntegralHeader(input.column, input.row);
+    ClearInputArea(input);
+    WriteBound("untere Grenze = ", lower);
+    WriteLineEnd();
+    WriteBound("obere Grenze =  ", upper);
+  } while (!(lower < upper && upper - lower < kMaxSpan));
+}
+
+void ShowResult(bool ok, double area) {
+  SetTextColour(3);
+  MoveCursor(1, CursorRow());
+  ClearToLineEnd();
+  if (ok) {
+    WriteText("Der Fl\x84" "cheninhalt betr\x84gt ");
+    SetTextColour(15);
+    WriteReal(area, 0, 5);
+    SetTextColour(3);
+    WriteText(" cm\xFD.");
+    WriteLineEnd();
+  } else {
+    WriteChar(7);
+    WriteText("Fehler bei der Berechnung!");
+  }
+}
+
+void WriteButtons() {
+  SetTextColour(15);
+  SetBackground(2);
+  MoveCursor(20, kButtonRow);
+  WriteText("  OK  ");
+  MoveCursor(30, kButtonRow);
+  WriteText(" Ende ");
+  MoveCursor(40, kButtonRow);
+  WriteText(" zeichnen ");
+  SetTextColour(3);
+  SetBackground(1);
+}
+
+// The key a left click on a button stands for, or 0.
+char ClickedButton(const MouseState& mouse) {
+  if (mouse.y != kButtonRowMouseY) return 0;
+  if (mouse.x >= 161 && mouse.x <= 209) return 13;   // "  OK  "
+  if (mouse.x >= 247 && mouse.x <= 295) return 27;   // " Ende "
+  if (mouse.x >= 321 && mouse.x <= 404) return 'Z';  // " zeichnen "
+  return 0;
+}
+
+// Waits for a button by key or click: Enter or 'W' for a new integral, Esc or 'E' to leave.
+// " zeichnen " draws the graph with the area shaded and then leaves as well.
+char WaitForChoice() {
+  ShowMousePointer();
+  char choice = 0;
+  for (;;) {
+    ShowClock();
+    MouseCall(state.mouse);
+    state.lastButtons = 0;
+    if (state.mouse.buttons == 1) {
+      state.lastButtons = 1;
+      WaitRelease(state.mouse);
+    }
+    if (!KeyWaiting() && state.lastButtons != 1) continue;
+    if (KeyWaiting()) choice = static_cast<char>(std::toupper(ReadKeyCode()));
+    if (state.lastButtons == 1) {
+      const char clicked = ClickedButton(state.mouse);
+      if (clicked != 0) choice = clicked;
+    }
+    if (choice == 'Z') {
+      // StartGraphics() comes here once the graphics library is in.
+      RunGraphScreen(kGeneralFunction);
+      choice = 27;
+      ShowMousePointer();
+    }
+    if (choice == 13 || choice == 27 || choice == 'E' || choice == 'W') return choice;
+  }
+}
+
+}  // namespace
+
+void DrawIntegralHeader(int& inputColumn, int& inputRow) {
+  MainWindow();
+  ClearWindow();
+  SetTextColour(15);
+  WriteText("Integrale  berechnen", 45);
+  WriteLineEnd();
+  MoveCursor(25, CursorRow());
+  for (int i = 0; i < 22; ++i) WriteChar(kSingleHorizontal);
+  SetTextColour(3);
+  for (int i = 0; i < 3; ++i) WriteLineEnd();
+  WriteText("Aktuelle Funktion :");
+  WriteLineEnd();
+  SetTextColour(15);
+  WriteText("f(x) = ");
+  WriteText(state.equations.expressionText);
+  WriteLineEnd();
+  SetTextColour(3);
+  WriteLineEnd();
+  inputColumn = CursorColumn();
+  inputRow = CursorRow();
+}
+
+void IntegralScreen() {
+  state.integralShading = true;
+  char choice = 0;
+  do {
+    HideMousePointer();
+    BoundsInput input;
+    DrawIntegralHeader(input.column, input.row);
+    SetCursorShape(kCursorShown);
+    double lower = 0.0, upper = 0.0;
+    ReadBounds(input, lower, upper);
+
+    state.integralLower = lower;
+    state.integralUpper = upper;
+    SetCursorShape(kCursorHidden);
+    ClearInputArea(input);
+    MoveCursor(input.column, input.row + 1);
+    WriteBound("Intervall[", lower);
+    WriteBound(";", upper);
+    WriteChar(']');
+    WriteLineEnd();
+    WriteLineEnd();
+    SetTextColour(kBlinkingWhite);
+    WriteText("bitte warten...");
+
+    for (int letter = 0; letter < 26; ++letter) {
+      if (state.parameters.used[letter]) {
+        SetVariable(static_cast<char>('A' + letter), state.parameters.values[letter]);
+      }
+    }
+    bool ok = true;
+    const double area = SimpsonIntegral(state.equations.expressionText, lower, upper,
+                                        IntervalCount(upper - lower), ok);
+    ShowResult(ok, area);
+    WriteButtons();
+    choice = WaitForChoice();
+  } while (choice == 13 || choice == 'W');
+  state.integralShading = false;
+}

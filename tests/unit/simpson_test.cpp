@@ -1,0 +1,87 @@
+// Simpson's rule over expression texts, and the number of intervals it is given.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "expr/evaluator.h"
+#include "integral/simpson_rule.h"
+
+namespace {
+
+TEST(SimpsonRule, IntegralsOfKnownValue) {
+  struct Case {
+    std::string text;
+    double a, b;
+    double expected;
+  };
+  const Case cases[] = {
+      {"X^2", 0, 1, 1.0 / 3.0},  {"X^3", 0, 2, 4.0},       {"1", 0, 1, 1.0},
+      {"X", -3, 1, -4.0},        {"SIN(X)", 0, 3.141592653589793, 2.0},
+      {"2*X+1", -1, 9999, 9999.0 * 9999.0 - 1.0 + 10000.0},
+  };
+  for (const Case& c : cases) {
+    bool ok = false;
+    const double area = SimpsonIntegral(c.text, c.a, c.b, IntervalCount(c.b - c.a), ok);
+    EXPECT_TRUE(ok) << c.text;
+    EXPECT_NEAR(area, c.expected, 1e-6 * (1.0 + std::abs(c.expected))) << c.text;
+  }
+}
+
+// The rule is exact for cubics whatever the even count, the smallest included.
+TEST(SimpsonRule, ExactForCubicsAtEveryEvenCount) {
+  for (int32_t n : {2, 4, 6, 10, 1000}) {
+    bool ok = false;
+    EXPECT_NEAR(SimpsonIntegral("X^3-2*X", 0, 2, n, ok), 0.0, 1e-9) << n;
+    EXPECT_TRUE(ok);
+  }
+}
+
+TEST(SimpsonRule, ParametersAreTheBoundValues) {
+  SetVariable('A', 2.0);
+  bool ok = false;
+  EXPECT_NEAR(SimpsonIntegral("A*X^2", 0, 3, IntervalCount(3), ok), 18.0, 1e-9);
+  EXPECT_TRUE(ok);
+}
+
+// A failed evaluation anywhere, at an end or inside, marks the result as not computable.
+TEST(SimpsonRule, FailedEvaluationClearsOk) {
+  struct Case {
+    std::string text;
+    double a, b;
+  };
+  const Case cases[] = {{"1/X", 0, 1}, {"1/X", -1, 0}, {"SQRT(X)", -1, 1}, {"LN(X-0.55)", 0, 1}};
+  for (const Case& c : cases) {
+    bool ok = true;
+    SimpsonIntegral(c.text, c.a, c.b, IntervalCount(c.b - c.a), ok);
+    EXPECT_FALSE(ok) << c.text;
+  }
+  bool ok = false;
+  SimpsonIntegral("X", 0, 1, 2, ok);
+  EXPECT_TRUE(ok) << "a good integral sets ok again";
+}
+
+// About ten intervals per unit: the span times 10, rounded with halves to even, plus 1, then even.
+TEST(SimpsonRule, IntervalCountIsEvenAndAboutTenPerUnit) {
+  struct Case {
+    double span;
+    int32_t n;
+  };
+  const Case cases[] = {{1e-9, 2},  {0.25, 4},      {0.75, 10},         {1, 12},
+                        {1.25, 14}, {2, 22},        {9999.9999, 100002}, {9999, 99992}};
+  for (const Case& c : cases) EXPECT_EQ(IntervalCount(c.span), c.n) << c.span;
+}
+
+TEST(SimpsonRule, HundredThousandIntervalsTakeWellUnderASecond) {
+  SetVariable('A', 3.0);
+  SetVariable('B', -2.0);
+  bool ok = false;
+  const auto start = std::chrono::steady_clock::now();
+  const double area = SimpsonIntegral("A*X^2+B*X", 0, 9999, IntervalCount(9999), ok);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(ok);
+  EXPECT_GT(area, 0.0);
+  EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 1.0);
+}
+
+}  // namespace
