@@ -1,0 +1,134 @@
+#include <cctype>
+
+#include "platform/command.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "shell/dialog_kit.h"
+#include "shell/options.h"
+#include "shell/options_choosers.h"
+#include "shell/program_state.h"
+
+namespace {
+
+constexpr char kEnter = 13;
+
+bool IsOptionKey(char key) {
+  return key == kEnter || key == 'F' || key == 'L' || key == 'S' || key == 'T';
+}
+
+// The option whose line a left click at (x, y) hit, or 7 for none. The lines admit a cell or more
+// beyond their text.
+char ClickedOption(int x, int y) {
+  if (y == 64 && x > 83 && x < 209) return 'L';
+  if (y == 88 && x > 83 && x < 236) return 'F';
+  if (y == 112 && x > 83 && x < 226) return 'S';
+  if (y == 128 && x > 83 && x < 210) return 'T';
+  if (y == 136 && x > 275 && x < 340) return kEnter;
+  return 7;
+}
+
+void WriteItem(const char* letter, const char* rest) {
+  BrightText();
+  WriteText(letter);
+  DimText();
+  WriteText(rest);
+}
+
+void StartCalculator() {
+  const CommandResult result = RunCommand("rechner.exe");
+  if (result.startError != 0) {
+    WriteChar(7);
+  } else if (result.exitCode != 0) {
+    WriteChar(7);
+    WriteChar(7);
+  }
+  SetCursorShape(kCursorHidden);
+  ShowMousePointer();
+  state.dialogKey = kEnter;
+}
+
+}  // namespace
+
+void OptionsDialog() {
+  HideMousePointer();
+  SetWindow(12, 6, 71, 21);
+  SetBackground(0);
+  ClearWindow();
+  SetWindow(10, 5, 70, 20);
+  SetBackground(3);
+  SetTextColour(15);
+  DoubleFrame(1, 1, 60, 16);
+  SetWindow(11, 6, 68, 19);
+  ClearWindow();
+  SetWindow(13, 6, 66, 19);
+
+  WriteText("Optionen", 30);
+  MoveCursor(22, 2);
+  for (int i = 0; i < 10; ++i) WriteChar(kSingleHorizontal);
+  SetTextColour(1);
+  DimText();
+  WriteLineEnd();
+  WriteLineEnd();
+  WriteText("neues ");
+  WriteItem("L", "aufwerk");
+  for (int i = 0; i < 3; ++i) WriteLineEnd();
+  WriteItem("F", "arbe der Graphen");
+  for (int i = 0; i < 3; ++i) WriteLineEnd();
+  WriteItem("S", "onderfunktionen");
+  WriteLineEnd();
+  WriteLineEnd();
+  WriteItem("T", "aschenrechner");
+
+  SetBackground(1);
+  SetTextColour(15);
+  MoveCursor(24, 13);
+  WriteText("   OK   ");
+  ShowMousePointer();
+  do {
+    OptionsStep();
+  } while (state.dialogKey != kEnter);
+}
+
+void OptionsStep() {
+  MouseState& mouse = state.mouse;
+  state.dialogKey = 7;
+  while (!IsOptionKey(state.dialogKey)) {
+    do {
+      MouseCall(mouse);
+      ShowClock();
+    } while (mouse.buttons != 1 && !KeyWaiting());
+    if (KeyWaiting()) {
+      state.dialogKey = static_cast<char>(std::toupper(ReadKeyCode()));
+      if (!IsOptionKey(state.dialogKey)) ErrorTone();
+    } else {
+      WaitRelease(mouse);
+      state.dialogKey = ClickedOption(mouse.x, mouse.y);
+    }
+  }
+
+  SetWindow(13, 6, 66, 19);
+  SetBackground(3);
+  SetTextColour(1);
+  switch (state.dialogKey) {
+    case 'L':
+      ChooseDrive();
+      break;
+    case 'F':
+      ChooseFirstColour();
+      break;
+    case 'S':
+      ChooseStandardFunction();
+      state.drawItemsEnabled = true;
+      state.equations.kind = kStandardFunction;
+      state.equationsShown = true;
+      break;
+    case 'T':
+      StartCalculator();
+      return;
+    default:
+      return;  // Enter: the options close
+  }
+  state.dialogKey = 7;
+}

@@ -1,0 +1,116 @@
+#include "shell/save_dialog.h"
+
+#include <cctype>
+#include <initializer_list>
+
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "shell/dialog_kit.h"
+#include "shell/equation_file.h"
+#include "shell/program_state.h"
+
+namespace {
+
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+
+// A button in screen row 16 and the key a left click on it stands for; the click counts when
+// y = 120 and left < x < right.
+struct DialogButton {
+  int left;
+  int right;
+  char key;
+};
+
+// Waits for one of `accepted`, typed (letters in either case) or clicked; other keys do nothing.
+void WaitForAnswer(std::initializer_list<char> accepted, std::initializer_list<DialogButton> buttons) {
+  const auto isAccepted = [&](char key) {
+    for (char c : accepted) {
+      if (c == key) return true;
+    }
+    return false;
+  };
+  MouseState& mouse = state.mouse;
+  while (!isAccepted(state.dialogKey)) {
+    ShowClock();
+    MouseCall(mouse);
+    if (KeyWaiting()) state.dialogKey = static_cast<char>(std::toupper(ReadKeyCode()));
+    if (mouse.buttons != 1 || mouse.y != 120) continue;
+    for (const DialogButton& button : buttons) {
+      if (mouse.x > button.left && mouse.x < button.right) state.dialogKey = button.key;
+    }
+  }
+}
+
+void YesNoButtons() {
+  MoveCursor(12, 7);
+  SetBackground(1);
+  SetTextColour(11);
+  WriteText("  j");
+  DimText();
+  WriteText("a  ");
+  MoveCursor(24, 7);
+  BrightText();
+  WriteText(" n");
+  DimText();
+  WriteText("ein ");
+  ShowMousePointer();
+}
+
+constexpr DialogButton kYesButton{224, 280, 'J'};
+constexpr DialogButton kNoButton{320, 376, 'N'};
+
+}  // namespace
+
+void SaveDialog() {
+  HideMousePointer();
+  state.dialogKey = 7;
+  SetWindow(20, 10, 61, 18);
+  SetBackground(0);
+  ClearWindow();
+  SetWindow(18, 9, 61, 18);
+  SetTextColour(14);
+  SetBackground(7);
+  DoubleFrame(1, 1, 42, 9);
+  SetWindow(19, 10, 58, 16);
+  ClearWindow();
+
+  if (state.equations.kind == kStandardFunction) {
+    WriteText(" Es ist nicht m\x94glich, diese", 33);
+    WriteLineEnd();
+    WriteText("Funktion zu speichern !", 31);
+    WriteLineEnd();
+    MoveCursor(17, 7);
+    SetTextColour(11);
+    SetBackground(1);
+    WriteText("  O");
+    SetTextColour(3);
+    WriteText("K  ");
+    ShowMousePointer();
+    WaitForAnswer({kEnter, 'O'}, {{270, 320, kEnter}});
+    state.dialogKey = 0;  // a standard function is never saved
+  } else if (EquationSetIsEmpty()) {
+    WriteText(" Es ist noch keine Gleichung eingegeben");
+    WriteLineEnd();
+    WriteText("oder geladen worden !", 30);
+    WriteLineEnd();
+    WriteLineEnd();
+    WriteText("Alte Gleichungen l\x94schen ?", 33);
+    WriteLineEnd();
+    YesNoButtons();
+    WaitForAnswer({'J', 'N'}, {kYesButton, kNoButton});
+  } else {
+    MoveCursor(5, 2);
+    WriteText("Wollen Sie wirklich speichern ?");
+    YesNoButtons();
+    WaitForAnswer({kEnter, kEsc, 'J', 'N'}, {kYesButton, kNoButton});
+  }
+
+  if (state.dialogKey == kEnter || state.dialogKey == 'J') {
+    // Answering 'J' to the question about an empty set writes that set over the file: this is how
+    // old equations are deleted.
+    StoreEquationSet(state.equations, state.fileRecord);
+    WriteEquationFile(state.fileRecord, EquationFileName(state.drive));
+  }
+}
