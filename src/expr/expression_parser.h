@@ -1,0 +1,156 @@
+// The grammar of expression texts, one procedure per level, read once from left to right:
+//
+//   Expression  Term { ('+' | '-') Term }
+//   Term        Power { ('*' | '/') Power }
+//   Power       Operand { '^' Operand }          taken from the left: (p ^ q) ^ r
+//   Operand     [ '-' | '+' ] Primary            one sign at most
+//   Primary     number | '(' Expression [')'] | variable | PI | function '(' Expression [')']
+//
+// The checker and the evaluator share it. Steps supplies the values: FormSteps computes nothing
+// and so only tests the form; ValueSteps (evaluation_steps.h) computes and refuses the steps that
+// would leave a domain or the number range. The status plays the part of the checker's mark:
+// every loop goes on only while it is 0, so the first refusal ends the parse. The parse ends at
+// the first character that cannot continue it; what follows is never read ("2X" is worth 2).
+#pragma once
+
+#include <string_view>
+
+#include "expr/eval_status.h"
+#include "expr/expression_reader.h"
+
+// Steps for the checker: every number, variable and function is taken as good.
+struct FormSteps {
+  double Number(std::string_view, EvalStatus&) const { return 0.0; }
+  double Variable(char, EvalStatus&) const { return 0.0; }
+  double Pi() const { return 0.0; }
+  double Add(double, double, EvalStatus&) const { return 0.0; }
+  double Multiply(double, double, EvalStatus&) const { return 0.0; }
+  double Divide(double, double, EvalStatus&) const { return 0.0; }
+  double Power(double, double, EvalStatus&) const { return 0.0; }
+  double Function(int, double, EvalStatus&) const { return 0.0; }
+};
+
+template <typename Steps>
+class ExpressionParser {
+ public:
+  ExpressionParser(std::string_view text, bool evaluatorPreparation, Steps steps)
+      : reader_(text, evaluatorPreparation), steps_(steps) {}
+
+  double Parse() {
+    reader_.NextChar();
+    return Expression();
+  }
+
+  EvalStatus Status() const { return status_; }
+
+ private:
+  // No text of at most 255 characters nests deeper; a longer one is refused before the stack
+  // could run out.
+  static constexpr int kMaxNesting = 256;
+
+  bool Good() const { return status_ == kEvalSuccess; }
+  char Current() const { return reader_.Current(); }
+
+  double Expression() {
+    double value = Term();
+    while (Good() && (Current() == '+' || Current() == '-')) {
+      const bool minus = Current() == '-';
+      reader_.NextChar();
+      const double term = Term();
+      if (Good()) value = steps_.Add(value, minus ? -term : term, status_);
+    }
+    return value;
+  }
+
+  double Term() {
+    double value = Power();
+    while (Good() && (Current() == '*' || Current() == '/')) {
+      const bool divide = Current() == '/';
+      reader_.NextChar();
+      const double factor = Power();
+      if (!Good()) break;
+      value = divide ? steps_.Divide(value, factor, status_)
+                     : steps_.Multiply(value, factor, status_);
+    }
+    return value;
+  }
+
+  double Power() {
+    // A deferred minus negates the first power of the chain, or the Operand when no power follows.
+    // It belongs to this Operand alone; an exponent's sign is never deferred.
+    bool minusPending = Current() == '-' && reader_.MinusBindsLooserThanPower();
+    double value = Operand(!minusPending);
+    while (Good() && Current() == '^') {
+      reader_.NextChar();
+      const double exponent = Operand(true);
+      if (!Good()) break;
+      value = steps_.Power(value, exponent, status_);
+      if (minusPending) {
+        value = -value;
+        minusPending = false;
+      }
+    }
+    return minusPending ? -value : value;
+  }
+
+  double Operand(bool applyMinus) {
+    const bool minus = Current() == '-';
+    if (minus || Current() == '+') reader_.NextChar();
+    const double value = Primary();
+    return minus && applyMinus ? -value : value;
+  }
+
+  // Sets the status to bad and back to good only when the form is right.
+  double Primary() {
+    status_ = kEvalBadForm;
+    const char first = Current();
+    if (IsDigit(first)) {
+      const std::string_view number = reader_.ScanNumber();
+      status_ = kEvalSuccess;
+      return steps_.Number(number, status_);
+    }
+    if (first == '(') return Group();
+    if (IsLetter(first)) {
+      const auto start = reader_.Position();
+      reader_.NextChar();
+      if (!IsLetter(Current())) {
+        status_ = kEvalSuccess;
+        return steps_.Variable(first, status_);
+      }
+      if (first == 'P' && Current() == 'I') {
+        reader_.NextChar();
+        if (!IsLetter(Current())) {
+          status_ = kEvalSuccess;
+          return steps_.Pi();
+        }
+      }
+      reader_.MoveTo(start);
+    }
+    return FunctionCall();
+  }
+
+  // A name of FunctionNameTable directly followed by its argument in parentheses.
+  double FunctionCall() {
+    const int place = reader_.MatchFunctionName();
+    if (place == 0 || Current() != '(') return 0.0;
+    const double argument = Group();
+    if (!Good()) return argument;
+    return steps_.Function(place, argument, status_);
+  }
+
+  // At '(': the expression inside. A missing ')' is not refused: the parse just ends there.
+  double Group() {
+    if (nesting_ == kMaxNesting) return 0.0;
+    ++nesting_;
+    reader_.NextChar();
+    const double value = Expression();
+    --nesting_;
+    if (Good() && Current() == ')') reader_.NextChar();
+    return value;
+  }
+
+  ExpressionReader reader_;
+  Steps steps_;
+  EvalStatus status_ = kEvalBadForm;
+  int nesting_ = 0;
+};
