@@ -98,6 +98,7 @@ void ReadCoefficient(bool& ok) {
 }
 
 void ReadExponent(bool& ok) {
+  ClearToLineEnd();  // a refused exponent would otherwise show through a shorter one
   int exponent = 0;
   const bool isWhole = ReadInteger(exponent);
   if (isWhole) {

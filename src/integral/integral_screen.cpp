@@ -109,8 +109,9 @@ char WaitForChoice() {
       state.lastButtons = 1;
       WaitRelease(state.mouse);
     }
-    if (!KeyWaiting() && state.lastButtons != 1) continue;
-    if (KeyWaiting()) choice = static_cast<char>(std::toupper(ReadKeyCode()));
+    const bool keyWaiting = KeyWaiting();
+    if (!keyWaiting && state.lastButtons != 1) continue;
+    if (keyWaiting) choice = static_cast<char>(std::toupper(ReadKeyCode()));
     if (state.lastButtons == 1) {
       const char clicked = ClickedButton(state.mouse);
       if (clicked != 0) choice = clicked;
