@@ -29,11 +29,13 @@ void NoEquationMessage() {
 
   MouseState& mouse = state.mouse;
   while (state.dialogKey != 13) {
+    bool keyWaiting = false;
     do {
       ShowClock();
       MouseCall(mouse);
-    } while (!KeyWaiting() && mouse.buttons != 1);
-    if (KeyWaiting()) {
+      keyWaiting = KeyWaiting();
+    } while (!keyWaiting && mouse.buttons != 1);
+    if (keyWaiting) {
       state.dialogKey = static_cast<char>(ReadKeyCode());
       if (state.dialogKey != 13) ErrorTone();
     } else if (mouse.y == 104 && mouse.x > 290 && mouse.x < 340) {

@@ -95,11 +95,13 @@ void OptionsStep() {
   MouseState& mouse = state.mouse;
   state.dialogKey = 7;
   while (!IsOptionKey(state.dialogKey)) {
+    bool keyWaiting = false;
     do {
       MouseCall(mouse);
       ShowClock();
-    } while (mouse.buttons != 1 && !KeyWaiting());
-    if (KeyWaiting()) {
+      keyWaiting = KeyWaiting();
+    } while (mouse.buttons != 1 && !keyWaiting);
+    if (keyWaiting) {
       state.dialogKey = static_cast<char>(std::toupper(ReadKeyCode()));
       if (!IsOptionKey(state.dialogKey)) ErrorTone();
     } else {
