@@ -21,11 +21,11 @@ constexpr int kBlinkingWhite = 128 + 15;
 constexpr int kButtonRow = 17;           // of the main window: screen row 19
 constexpr int kButtonRowMouseY = 144;    // the same row in driver units
 
-struct BoundsInput {
+struct InputStart {
   int column = 1, row = 1;  // where the bound inputs start, below the header
 };
 
-void ClearInputArea(const BoundsInput& input) {
+void ClearInputArea(const InputStart& input) {
   MoveCursor(input.column, input.row);
   for (int i = 0; i < kInputAreaLength; ++i) WriteChar(' ');
   MoveCursor(input.column, input.row);
@@ -38,7 +38,7 @@ void WriteBound(const char* label, double value) {
 
 // Asks for both bounds until the lower lies below the upper and the span below 10000; wrong
 // bounds are asked again without a message. Each step redraws the screen with what is known.
-void ReadBounds(BoundsInput& input, double& lower, double& upper) {
+void ReadBounds(InputStart& input, double& lower, double& upper) {
   do {
     ClearInputArea(input);
     WriteText("untere Grenze = ");
@@ -155,7 +155,7 @@ void IntegralScreen() {
   char choice = 0;
   do {
     HideMousePointer();
-    BoundsInput input;
+    InputStart input;
     DrawIntegralHeader(input.column, input.row);
     SetCursorShape(kCursorShown);
     double lower = 0.0, upper = 0.0;

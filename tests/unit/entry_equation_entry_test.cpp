@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "entry/equation_entry.h"
-#include "platform/backend.h"
+#include "entry_typed_keys.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/dialog_kit.h"
@@ -25,20 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using TermRows = std::vector<std::pair<double, int>>;
-
-// Ends the run when the entry asks for more keys than were typed.
-class TypedKeysOnly final : public Backend {
- public:
-  void Poll(PollKind kind) override {
-    if (kind == PollKind::Keyboard) throw MachineStop{99};
-  }
-  void Sleep(int ms) override { sleptMs += ms; }
-  WallClock Now() override { return {}; }
-  int64_t ElapsedMs() override { return sleptMs; }
-  void SetTone(int) override {}
-  void Beep() override {}
-  int64_t sleptMs = 0;
-};
 
 class EquationEntryTest : public ::testing::Test {
  protected:

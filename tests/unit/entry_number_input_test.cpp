@@ -10,7 +10,7 @@
 
 #include "entry/calculator.h"
 #include "entry/number_input.h"
-#include "platform/backend.h"
+#include "entry_typed_keys.h"
 #include "platform/machine.h"
 
 namespace fs = std::filesystem;
@@ -30,19 +30,6 @@ TEST(NumberText, ValueOfWholeDecimalNumbersOnly) {
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumberTextValue(c.text), c.value) << c.text;
 }
-
-// Ends the run when the entry asks for more keys than were typed.
-class TypedKeysOnly final : public Backend {
- public:
-  void Poll(PollKind kind) override {
-    if (kind == PollKind::Keyboard) throw MachineStop{99};
-  }
-  void Sleep(int) override {}
-  WallClock Now() override { return {}; }
-  int64_t ElapsedMs() override { return 0; }
-  void SetTone(int) override {}
-  void Beep() override {}
-};
 
 // Runs in a folder of its own with the test command interpreter, whose calculator writes
 // $CALCULATOR_RESULT into the exchange file.
