@@ -182,6 +182,7 @@ void EnterEquations() {
     ScanParameters(equations.expressionText, state.parameters.used);
     EnterParameterValues();
   }
+  DiscardInputLine();  // numbers typed beyond the last term are not left for another dialog
   MainWindow();
   SetCursorShape(kCursorHidden);
 }

@@ -103,6 +103,16 @@ TEST_F(EquationEntryTest, RefusedTermsBeepPauseAndAreAskedAgain) {
   EXPECT_EQ(backend_.sleptMs, 4000);
 }
 
+// Several numbers on one line serve the following fields; what is left at the end is dropped.
+TEST_F(EquationEntryTest, NumbersOnOneLineFillTheNextFields) {
+  Enter("g" "4 3 2 0 9\r" "n");
+  EXPECT_EQ(Rows(1), (TermRows{{4, 3}, {2, 0}, {0, 0}}));
+  for (char c : std::string("7\r")) TheMachine().keys.push_back(static_cast<uint8_t>(c));
+  double next = 0.0;
+  EXPECT_TRUE(ReadReal(next));
+  EXPECT_EQ(next, 7.0);
+}
+
 TEST_F(EquationEntryTest, NineTermsEndThePolynomial) {
   Enter("g" "1\r1\r" "2\r2\r" "3\r3\r" "4\r4\r" "5\r5\r" "6\r6\r" "7\r7\r" "8\r8\r" "9\r9\r" "n");
   EXPECT_EQ(state.equations.coefficients[9][1], 9.0);
