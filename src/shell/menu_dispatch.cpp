@@ -6,6 +6,7 @@
 #include "expr/parameter_scan.h"
 #include "graph/graph_screen.h"
 #include "integral/integral_screen.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -37,6 +38,7 @@ void DrawGraphs() {
       AskAllInOne(state.allInOneAnswer);
       if (state.allInOneAnswer == 'j') state.allInOnePicture = true;
     }
+    StartGraphics();
     RunGraphScreen(state.equations.kind);
   } else {
     NoEquationMessage();
