@@ -6,6 +6,7 @@
 #include "expr/evaluator.h"
 #include "graph/graph_screen.h"
 #include "integral/simpson_rule.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -117,7 +118,7 @@ char WaitForChoice() {
       if (clicked != 0) choice = clicked;
     }
     if (choice == 'Z') {
-      // StartGraphics() comes here once the graphics library is in.
+      StartGraphics();
       RunGraphScreen(kGeneralFunction);
       choice = 27;
       ShowMousePointer();
