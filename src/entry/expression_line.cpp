@@ -93,10 +93,11 @@ void EditExpressionLine(std::string& text) {
   ClearToLineEnd();
   SetTextColour(kBlinkingBlack);
   WriteChar('_');
-  bool ended = false;
-  while (!ended) {
+  for (;;) {
     SetTextColour(0);
-    ended = !ReadFirstCharacter(line) || ReadFurtherCharacters(line);
+    if (!ReadFirstCharacter(line)) break;  // Enter at once: the empty line
+    if (ReadFurtherCharacters(line)) break;
+    // Backspace has emptied the line: it starts afresh.
   }
   text = line;
   if (!line.empty()) {
