@@ -58,6 +58,7 @@ bool BeyondLargestDouble(std::string_view text) {
   return place + (negative ? -exponent : exponent) > 0;
 }
 
+// n! as n * (n - 1)!, the innermost product first.
 double Factorial(double v) {
   const int n = static_cast<int>(v);
   double result = 1.0;

@@ -17,5 +17,7 @@ void SetVariable(char letter, double value) {
 EvalResult EvaluateExpression(std::string_view text) {
   ExpressionParser<ValueSteps> parser(text, true, ValueSteps{variableTable});
   const double value = parser.Parse();
-  return {value, parser.Status()};
+  // A refused evaluation hands out 0, so that no meaningless value is ever shown.
+  if (parser.Status() != kEvalSuccess) return {0.0, parser.Status()};
+  return {value, kEvalSuccess};
 }

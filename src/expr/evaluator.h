@@ -8,7 +8,7 @@
 #include "expr/eval_status.h"
 
 struct EvalResult {
-  double value;  // meaningful only when status is 0
+  double value;  // 0 when status is not 0
   EvalStatus status;
 };
 

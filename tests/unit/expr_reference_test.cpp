@@ -4,8 +4,11 @@
 // on purpose, must give the same verdict, status and value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,8 +21,8 @@
 
 namespace {
 
-const std::string_view kNames[] = {"ABS", "SQRT", "SQR", "SIN", "COS",  "TAN", "ARCTAN", "ARCSIN",
-                              "ARCCOS", "LN", "LOG", "EXP", "FAC", "INT", "RND",   "SGN"};
+const std::string_view kNames[] = {"ABS",    "SQRT", "SQR", "SIN", "COS", "TAN", "ARCTAN", "ARCSIN",
+                                   "ARCCOS", "LN",   "LOG", "EXP", "FAC", "INT", "RND",    "SGN"};
 
 bool Letter(char c) { return c >= 'A' && c <= 'Z'; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
@@ -272,10 +275,10 @@ std::string PreparedCopy(std::string text) {
   return text;
 }
 
+// The checker reads the text after the same preparation and upper case.
 bool ReferenceAccepts(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!text.empty() && text[0] == '.') text = "0" + text;
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
+  text = PreparedCopy(text);
   const std::vector<Token> tokens = Tokenize(text);
   const double unused[26] = {};
   ReferenceParser parser(tokens, unused, true);
