@@ -1,0 +1,146 @@
+#include "graph/graph_frame.h"
+
+#include "graph/coordinates.h"
+#include "graph/graph_clock.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int kFrameColour = 8;
+constexpr int kButtonColour = 4;
+constexpr int kPrinterButtonTop = 400;
+
+// One symbol on a button: drawn first in black at the shadow position, then in its colour.
+struct ButtonSymbol {
+  const char* text;
+  int shadowX, shadowY;
+  int x, y;
+  int colour;
+};
+
+constexpr ButtonSymbol kSymbols[] = {
+    {"<", 11, 50, 9, 48, 15},        {"\xD9", 14, 48, 12, 46, 15},  // Enter: "<" and "┘"
+    {"IN", 11, 89, 10, 87, 10},      {"E", 12, 129, 10, 127, 10},  {"S", 12, 169, 10, 167, 14},
+    {"W", 12, 209, 10, 207, 14},     {"f", 12, 250, 10, 248, 14},  {"LE", 11, 289, 10, 287, 14},
+    {"A", 11, 329, 10, 327, 14},     {"B", 11, 369, 10, 367, 14},  {"N", 628, 49, 630, 47, 14},
+    {"Z", 628, 89, 630, 87, 14},     {"T", 628, 129, 630, 127, 14},
+};
+
+void FilledBar(int x1, int y1, int x2, int y2, int colour) {
+  SetFillStyle(1, colour);
+  Bar(x1, y1, x2, y2);
+}
+
+void OutlinedRectangle(int x1, int y1, int x2, int y2, int colour) {
+  SetColor(colour);
+  Rectangle(x1, y1, x2, y2);
+}
+
+void DrawCloseBox() {
+  const int f = kFrameWidth;
+  FilledBar(1, 1, 18, 18, kButtonColour);
+  OutlinedRectangle(0, 0, f + 1, f + 1, 0);
+  OutlinedRectangle(1, 1, f - 1, f - 1, 15);
+  FilledBar(6, 10, 16, 13, 0);
+  FilledBar(5, 9, 14, 11, 15);
+}
+
+// A raised red button: a black edge below and to the right, a white edge around the body.
+void DrawLeftButton(int y0) {
+  OutlinedRectangle(1, y0, 20, y0 + 20, 0);
+  OutlinedRectangle(1, y0, 18, y0 + 18, 15);
+  FilledBar(2, y0 + 1, 17, y0 + 17, kButtonColour);
+}
+
+void DrawRightButton(int y0) {
+  const int f = kFrameWidth;
+  OutlinedRectangle(640 - f, y0, 639, y0 + 20, 0);
+  OutlinedRectangle(640 - f, y0, 639, y0 + 18, 15);
+  FilledBar(641 - f, y0 + 1, 638, y0 + 17, kButtonColour);
+}
+
+void DrawFrameOffButton() {
+  const int f = kFrameWidth;
+  OutlinedRectangle(kMaxX - f, 1, kMaxX, f + 1, 0);
+  OutlinedRectangle(kMaxX - f + 1, 1, kMaxX, f - 1, 15);
+  FilledBar(kMaxX - f + 2, 2, kMaxX - 1, f - 2, kButtonColour);
+  // The turned ">" points upwards.
+  SetTextStyle(2, 1, 5);
+  SetTextJustify(1, 1);
+  SetColor(0);
+  OutTextXY(kMaxX - 14, 10, ">");
+  SetColor(15);
+  OutTextXY(kMaxX - 12, 8, ">");
+}
+
+void DrawButtonSymbols() {
+  SetTextStyle(2, 0, 5);
+  SetTextJustify(1, 1);
+  for (const ButtonSymbol& symbol : kSymbols) {
+    SetColor(0);
+    OutTextXY(symbol.shadowX, symbol.shadowY, symbol.text);
+    SetColor(symbol.colour);
+    OutTextXY(symbol.x, symbol.y, symbol.text);
+  }
+  // The stroke through the "f" of the inverse function.
+  SetColor(0);
+  Line(9, 245, 14, 245);
+  SetColor(14);
+  Line(7, 243, 12, 243);
+}
+
+}  // namespace
+
+void DrawFrame() {
+  if (state.frameMargin != kFrameWidth) return;
+  const int f = kFrameWidth;
+  SetFillStyle(1, kFrameColour);
+  Bar(0, 0, kMaxX, f);
+  Bar(0, 0, f, kMaxY);
+  Bar(kMaxX - f + 1, 0, kMaxX, kMaxY);
+  Bar(0, kMaxY - f + 1, kMaxX, kMaxY);
+
+  SetTextStyle(7, 0, 1);
+  SetTextJustify(1, 1);
+  SetColor(0);
+  OutTextXY(kCentreColumn + 4, 4, "Kurvino");
+  SetColor(11);
+  OutTextXY(kCentreColumn + 2, 6, "Kurvino");
+
+  DrawCloseBox();
+  for (int y0 = 40; y0 <= kPrinterButtonTop; y0 += 40) DrawLeftButton(y0);
+  for (int y0 = 40; y0 <= 120; y0 += 40) DrawRightButton(y0);
+  DrawButtonSymbols();
+  DrawFrameOffButton();
+  FilledBar(2, kPrinterButtonTop + 1, 17, kPrinterButtonTop + 17, 14);
+  DrawPrinterIcon();
+  ShowGraphClock();
+}
+
+void DrawPrinterIcon() {
+  // The body, outlined in dark grey and filled light grey face by face.
+  SetColor(8);
+  MoveTo(3, 409);
+  constexpr int kBody[][2] = {{14, 409}, {14, 411}, {12, 413}, {12, 415}, {5, 415},
+                              {5, 413},  {3, 411},  {3, 409},  {5, 407},  {14, 407},
+                              {16, 407}, {16, 409}, {14, 411}, {14, 413}, {12, 415}};
+  for (const auto& point : kBody) LineTo(point[0], point[1]);
+  Line(16, 407, 14, 409);
+  Line(5, 413, 12, 413);
+  SetFillStyle(1, 7);
+  constexpr int kFaces[][2] = {{8, 411}, {8, 414}, {5, 408}, {13, 408}, {15, 409}, {13, 413}};
+  for (const auto& seed : kFaces) FloodFill(seed[0], seed[1], 8);
+
+  // The sheet coming out at the top.
+  MoveTo(7, 408);
+  constexpr int kSheet[][2] = {{6, 407},  {9, 404},  {9, 403},  {16, 403},
+                               {16, 404}, {13, 407}, {13, 408}, {6, 408}};
+  for (const auto& point : kSheet) LineTo(point[0], point[1]);
+  SetFillStyle(1, 15);
+  FloodFill(11, 406, 8);
+  SetColor(15);
+  Line(8, 407, 11, 407);
+  SetColor(1);
+  Line(10, 405, 13, 405);
+  PutPixel(12, 410, 15);
+}

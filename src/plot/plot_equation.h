@@ -1,0 +1,12 @@
+// One visit of the graph screen: the curve of one equation and the commands on it.
+#pragma once
+
+#include "shell/program_state.h"
+
+using ExponentTable = int16_t[kTermCount + 1][kEquationCount + 1];
+using CoefficientTable = double[kTermCount + 1][kEquationCount + 1];
+
+// Shows equation `equationIndex` of the given kind on the prepared picture and returns when the
+// visit ends (commandKey Esc). The tables are read, never written back.
+void PlotEquation(const ExponentTable& exponents, const CoefficientTable& coefficients,
+                  int equationIndex, FunctionKind kind);
