@@ -42,10 +42,12 @@ void HeadlessBackend::Poll(PollKind kind) {
       mouse.buttons = buttons_;
       --buttonPolls_;
       keyboardPollsWithInputPending_ = 0;
+      awaitingRelease_ = buttonPolls_ == 0;
       Unsettle();
       return;
     }
     mouse.buttons = 0;
+    awaitingRelease_ = false;
     if (++mousePollsWithoutDrawing_ < kMouseOnlyWaitPolls) return;
   } else {
     mousePollsWithoutDrawing_ = 0;
@@ -55,9 +57,10 @@ void HeadlessBackend::Poll(PollKind kind) {
       if (elapsedMs_ < waitUntilMs_) return;
       waitUntilMs_ = -1;
     }
-    if (InputPending()) {
+    if (InputPending() || awaitingRelease_) {
       if (++keyboardPollsWithInputPending_ < kUnreadInputPolls) return;
       buttonPolls_ = 0;  // never read: dropped
+      awaitingRelease_ = false;
     }
     // The program has settled once it asks the keyboard twice with nothing drawn in between.
     if (++keyboardPollsSinceChange_ < 2) return;

@@ -55,6 +55,8 @@ class HeadlessBackend final : public Backend {
   int64_t waitUntilMs_ = -1;  // a scripted wait runs until then
   int buttons_ = 0;
   int buttonPolls_ = 0;
+  // A pressed button was read; the program is handling the click until it reads the mouse again.
+  bool awaitingRelease_ = false;
   int keyboardPollsWithInputPending_ = 0;
   int mousePollsWithoutDrawing_ = 0;
   int keyboardPollsSinceChange_ = 0;
