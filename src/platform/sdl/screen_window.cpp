@@ -29,53 +29,45 @@ ScreenWindow::ScreenWindow(double scale, bool fullScreen) {
   window_ = SDL_CreateWindow("Kurvino", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) Fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) Fail("cannot draw into the window");
 }
 
 ScreenWindow::~ScreenWindow() {
-  if (sharp_) SDL_DestroyTexture(sharp_);
-  if (picture_) SDL_DestroyTexture(picture_);
+  if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-}
-
-void ScreenWindow::PrepareTextures(int width, int height, const SDL_Rect& area) {
-  if (width != pictureWidth_ || height != pictureHeight_) {
-    if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!picture_) Fail("cannot make the picture texture");
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    pictureWidth_ = width;
-    pictureHeight_ = height;
-  }
-  // Whole factors keep the pixels sharp; only the last step to the area, at most a factor under
-  // two, is smoothed.
-  const int sharpWidth = width * std::max(1, area.w / width);
-  const int sharpHeight = height * std::max(1, area.h / height);
-  if (sharpWidth != sharpWidth_ || sharpHeight != sharpHeight_) {
-    if (sharp_) SDL_DestroyTexture(sharp_);
-    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, sharpWidth, sharpHeight);
-    if (!sharp_) Fail("cannot make the picture texture");
-    SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
-    sharpWidth_ = sharpWidth;
-    sharpHeight_ = sharpHeight;
-  }
 }
 
 void ScreenWindow::Present(const Picture& picture) {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   const SDL_Rect area = FourByThree(outputWidth, outputHeight);
-  if (area.w <= 0 || area.h <= 0) return;
-  PrepareTextures(picture.width, picture.height, area);
-  SDL_UpdateTexture(picture_, nullptr, picture.pixels.data(), picture.width * 4);
-  SDL_SetRenderTarget(renderer_, sharp_);
-  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  if (area.w <= 0 || area.h <= 0 || picture.width <= 0 || picture.height <= 0) return;
+
+  // Whole factors keep the pixels sharp; only the last step to the area, less than a factor of
+  // two, is smoothed (the 400 lines of text mode to the height of 480, for one).
+  const int factorX = std::max(1, area.w / picture.width), factorY = std::max(1, area.h / picture.height);
+  const int width = picture.width * factorX, height = picture.height * factorY;
+  if (width != textureWidth_ || height != textureHeight_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) Fail("cannot make the picture texture");
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    textureWidth_ = width;
+    textureHeight_ = height;
+  }
+  enlarged_.resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < picture.height; ++y) {
+    uint32_t* row = &enlarged_[static_cast<size_t>(y) * factorY * width];
+    const uint32_t* source = &picture.pixels[static_cast<size_t>(y) * picture.width];
+    for (int x = 0; x < width; ++x) row[x] = source[x / factorX];
+    for (int copy = 1; copy < factorY; ++copy) std::copy_n(row, width, row + copy * width);
+  }
+  SDL_UpdateTexture(texture_, nullptr, enlarged_.data(), width * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, sharp_, nullptr, &area);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &area);
   SDL_RenderPresent(renderer_);
 }
 

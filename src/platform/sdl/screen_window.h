@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/render.h"
 
 class ScreenWindow {
@@ -23,11 +26,9 @@ class ScreenWindow {
   void PictureFraction(int windowX, int windowY, double& u, double& v) const;
 
  private:
-  void PrepareTextures(int width, int height, const SDL_Rect& area);
-
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* picture_ = nullptr;  // the machine's picture, one texel a pixel
-  SDL_Texture* sharp_ = nullptr;    // the picture enlarged by whole factors without smoothing
-  int pictureWidth_ = 0, pictureHeight_ = 0, sharpWidth_ = 0, sharpHeight_ = 0;
+  SDL_Texture* texture_ = nullptr;  // the picture enlarged by whole factors, without smoothing
+  int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<uint32_t> enlarged_;
 };

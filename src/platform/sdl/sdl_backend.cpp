@@ -20,6 +20,8 @@ constexpr uint64_t kFrameMs = 16;       // at most about 60 presents a second
 constexpr uint64_t kBlinkHalfMs = 250;  // blinking cells and the cursor at 2 Hz
 // A loop that reads only the mouse and changes nothing for this many readings is waiting.
 constexpr int kIdleMousePollsBeforeSleep = 50;
+// How long a waiting program's poll may wait for host input; input ends the wait at once.
+constexpr int kIdleWaitMs = 2;
 
 bool AnyBlinkingCell(const TextScreen& text) {
   return std::any_of(text.cells.begin(), text.cells.end(), [](const TextCell& cell) { return cell.blink; });
@@ -45,6 +47,9 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::Poll(PollKind kind) {
   const bool tookEvents = TakeEvents();
+  // A click shorter than the gap between two readings still shows in one reading.
+  TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
+  if (kind == PollKind::Mouse) pressedButtons_ = 0;
   PresentIfDue();
   const uint64_t version = TheMachine().screenVersion;
   const bool drew = version != polledVersion_;
@@ -54,7 +59,13 @@ void SdlBackend::Poll(PollKind kind) {
     return;
   }
   // Nothing new: the program is waiting, so give the processor away for a moment.
-  if (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeSleep) SDL_Delay(1);
+  if (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeSleep) WaitForInput();
+}
+
+void SdlBackend::WaitForInput() {
+  if (audio_) audio_->RestWhenSilent();
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) HandleEvent(event);
 }
 
 void SdlBackend::Sleep(int ms) {
@@ -127,9 +138,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (!mouse.installed) break;
       MovePointer(event.button.x, event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        mouse.buttons |= MouseButtonBit(event.button.button);
+        heldButtons_ |= MouseButtonBit(event.button.button);
+        pressedButtons_ |= MouseButtonBit(event.button.button);
       } else {
-        mouse.buttons &= ~MouseButtonBit(event.button.button);
+        heldButtons_ &= ~MouseButtonBit(event.button.button);
       }
       break;
     case SDL_WINDOWEVENT:
@@ -187,7 +199,8 @@ SdlBackend::ShownState SdlBackend::CurrentShownState() const {
 
 void SdlBackend::PresentIfDue() {
   const uint64_t now = SDL_GetTicks64();
-  if (now - lastPresentMs_ < kFrameMs) return;
+  if (now - lastPresentCheckMs_ < kFrameMs) return;
+  lastPresentCheckMs_ = now;
   const ShownState state = CurrentShownState();
   if (state == presented_ && !presentWanted_) return;
 
@@ -198,7 +211,6 @@ void SdlBackend::PresentIfDue() {
   window_->Present(picture);
   presented_ = state;
   presentWanted_ = false;
-  lastPresentMs_ = now;
 }
 
 void SdlBackend::SaveScreenshot() {

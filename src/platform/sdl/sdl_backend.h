@@ -49,16 +49,20 @@ class SdlBackend final : public Backend {
   ShownState CurrentShownState() const;
   // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
+  // Waits a moment for host input, the speaker's audio resting meanwhile if it is silent.
+  void WaitForInput();
   void SaveScreenshot();
 
   std::unique_ptr<ScreenWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   uint64_t startTicks_ = 0;
   uint64_t lastEventCheckMs_ = 0;
-  uint64_t lastPresentMs_ = 0;
+  uint64_t lastPresentCheckMs_ = 0;
   ShownState presented_;
   bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
   uint64_t polledVersion_ = 0;
   int idleMousePolls_ = 0;
   bool hostCursorHidden_ = false;
+  int heldButtons_ = 0;     // the host's buttons down now
+  int pressedButtons_ = 0;  // pressed since the last mouse reading
 };

@@ -43,10 +43,28 @@ SpeakerAudio::~SpeakerAudio() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-void SpeakerAudio::SetTone(int frequencyHz) { toneHz_ = frequencyHz > 0 ? frequencyHz : 0; }
+void SpeakerAudio::SetTone(int frequencyHz) {
+  toneHz_ = frequencyHz > 0 ? frequencyHz : 0;
+  if (toneHz_ > 0) Wake();
+}
 
 void SpeakerAudio::Beep() {
-  if (device_ != 0) ++pendingBeeps_;
+  ++pendingBeeps_;
+  Wake();
+}
+
+void SpeakerAudio::Wake() {
+  if (device_ != 0 && resting_) {
+    SDL_PauseAudioDevice(device_, 0);
+    resting_ = false;
+  }
+}
+
+void SpeakerAudio::RestWhenSilent() {
+  if (device_ != 0 && !resting_ && toneHz_ == 0 && pendingBeeps_ == 0 && !beeping_) {
+    SDL_PauseAudioDevice(device_, 1);
+    resting_ = true;
+  }
 }
 
 void SpeakerAudio::Fill(void* self, Uint8* stream, int length) {
@@ -60,13 +78,17 @@ void SpeakerAudio::Mix(int16_t* samples, int count) {
   for (int i = 0; i < count; ++i) {
     int level = toneHz > 0 && toneHz < sampleRate_ / 2 ? Square(tonePhase_, toneHz, sampleRate_) : 0;
     if (beepSample_ < 0 && pendingBeeps_ > 0) {
+      beeping_ = true;  // before the count drops, so that the device never rests in between
       --pendingBeeps_;
       beepSample_ = 0;
       beepPhase_ = 0;
     }
     if (beepSample_ >= 0) {
       if (beepSample_ < beepSamples) level += Square(beepPhase_, kBeepHz, sampleRate_);
-      if (++beepSample_ == beepWithPause) beepSample_ = -1;
+      if (++beepSample_ == beepWithPause) {
+        beepSample_ = -1;
+        beeping_ = pendingBeeps_ > 0;
+      }
     }
     samples[i] = static_cast<int16_t>(level * kAmplitude);
   }

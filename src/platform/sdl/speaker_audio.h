@@ -17,10 +17,14 @@ class SpeakerAudio {
   void SetTone(int frequencyHz);
   // Queues a beep of about 900 Hz for 0.15 s; beeps in a row stay apart by a short pause.
   void Beep();
+  // Stops the audio callbacks while nothing sounds, so that a silent speaker costs nothing;
+  // SetTone and Beep start them again.
+  void RestWhenSilent();
 
  private:
   static void Fill(void* self, Uint8* stream, int length);
   void Mix(int16_t* samples, int count);
+  void Wake();
 
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 44100;
@@ -29,4 +33,6 @@ class SpeakerAudio {
   // Touched by the audio thread only.
   double tonePhase_ = 0, beepPhase_ = 0;
   int beepSample_ = -1;  // position in the beep sounding now, -1 for none
+  std::atomic<bool> beeping_{false};
+  bool resting_ = false;
 };
