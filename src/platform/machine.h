@@ -62,7 +62,7 @@ struct MouseDriver {
 // One event of the speaker, for the headless tone log.
 struct ToneEvent {
   int64_t timeMs = 0;
-  enum Kind { Tone, Off, Beep } kind = Off;
+  enum Kind { kTone, kOff, kBeep } kind = kOff;
   int frequencyHz = 0;
 };
 

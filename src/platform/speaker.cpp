@@ -7,14 +7,14 @@ void StartTone(int frequencyHz) {
   if (frequencyHz <= 18) return;
   Machine& m = TheMachine();
   m.toneHz = frequencyHz;
-  m.toneLog.push_back({TheBackend().ElapsedMs(), ToneEvent::Tone, frequencyHz});
+  m.toneLog.push_back({TheBackend().ElapsedMs(), ToneEvent::kTone, frequencyHz});
   TheBackend().SetTone(frequencyHz);
 }
 
 void StopTone() {
   Machine& m = TheMachine();
   m.toneHz = 0;
-  m.toneLog.push_back({TheBackend().ElapsedMs(), ToneEvent::Off, 0});
+  m.toneLog.push_back({TheBackend().ElapsedMs(), ToneEvent::kOff, 0});
   TheBackend().SetTone(0);
 }
 
@@ -23,6 +23,6 @@ void Wait(int ms) {
 }
 
 void Beep() {
-  TheMachine().toneLog.push_back({TheBackend().ElapsedMs(), ToneEvent::Beep, 0});
+  TheMachine().toneLog.push_back({TheBackend().ElapsedMs(), ToneEvent::kBeep, 0});
   TheBackend().Beep();
 }

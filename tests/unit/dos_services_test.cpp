@@ -22,7 +22,7 @@ TEST(Speaker, TonesOf18HzOrLessAreIgnoredAndTheToneGoesOn) {
   StopTone();
   EXPECT_EQ(TheMachine().toneHz, 0);
   ASSERT_EQ(TheMachine().toneLog.size(), 2u);
-  EXPECT_EQ(TheMachine().toneLog[1].kind, ToneEvent::Off);
+  EXPECT_EQ(TheMachine().toneLog[1].kind, ToneEvent::kOff);
 }
 
 TEST(Random, TheSameNumbersInEveryRunAndAlwaysInRange) {

@@ -46,7 +46,7 @@ class EquationEntryTest : public ::testing::Test {
   static int Beeps() {
     const auto& log = TheMachine().toneLog;
     return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                          [](const ToneEvent& e) { return e.kind == ToneEvent::Beep; }));
+                                          [](const ToneEvent& e) { return e.kind == ToneEvent::kBeep; }));
   }
   // Rows (coefficient, exponent) of an equation up to and including the first row 0, 0.
   static TermRows Rows(int equation) {

@@ -78,7 +78,7 @@ class MenuCommandTest : public ::testing::Test {
   static std::vector<int> Tones() {
     std::vector<int> tones;
     for (const ToneEvent& event : TheMachine().toneLog) {
-      if (event.kind == ToneEvent::Tone) tones.push_back(event.frequencyHz);
+      if (event.kind == ToneEvent::kTone) tones.push_back(event.frequencyHz);
     }
     return tones;
   }
@@ -180,7 +180,7 @@ TEST_F(MenuCommandTest, ADrawingWithNothingToDrawShowsTheMessageWithItsTones) {
 
 TEST_F(MenuCommandTest, TheCalculatorBeepsOnceWhenItDoesNotStartAndTwiceOnAnError) {
   Command('O', "T");
-  EXPECT_EQ(Count(ToneEvent::Beep), 1);
+  EXPECT_EQ(Count(ToneEvent::kBeep), 1);
   EXPECT_EQ(state.dialogKey, 13);
 
   const char* testData = std::getenv("KURVINO_TEST_DATA");
@@ -188,7 +188,7 @@ TEST_F(MenuCommandTest, TheCalculatorBeepsOnceWhenItDoesNotStartAndTwiceOnAnErro
   // The test interpreter ends with exit code 4 when it finds no exchange file.
   setenv("COMSPEC", (fs::path(testData) / "fixtures/entry/comspec").c_str(), 1);
   Command('O', "t");
-  EXPECT_EQ(Count(ToneEvent::Beep), 3);
+  EXPECT_EQ(Count(ToneEvent::kBeep), 3);
   unsetenv("COMSPEC");
 }
 

@@ -62,7 +62,7 @@ TEST_F(TextScreenTest, BellBeepsInsteadOfShowing) {
   WriteText("a\x07" "b");
   EXPECT_EQ(Row(1, 1, 2), "ab");
   ASSERT_EQ(TheMachine().toneLog.size(), 1u);
-  EXPECT_EQ(TheMachine().toneLog[0].kind, ToneEvent::Beep);
+  EXPECT_EQ(TheMachine().toneLog[0].kind, ToneEvent::kBeep);
 }
 
 TEST_F(TextScreenTest, CursorMovesAreWindowRelativeAndIgnoredOutside) {

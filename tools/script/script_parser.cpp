@@ -234,11 +234,19 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
       line.text = *text;
       return "";
     }
+    if (what == "tone") {
+      line.kind = LineKind::ExpectTone;
+      return numbers(1, 1, {&line.a}) && line.a > 0 ? "" : "expect tone wants a frequency in Hz";
+    }
+    if (what == "beeps") {
+      line.kind = LineKind::ExpectBeeps;
+      return numbers(1, 1, {&line.a}) && line.a >= 0 ? "" : "expect beeps wants a count";
+    }
     if (what == "exit") {
       line.kind = LineKind::ExpectExit;
       return numbers(1, 1, {&line.a}) ? "" : "expect exit wants a code";
     }
-    return "expect wants mode, text, colour, pixel, gtext or exit";
+    return "expect wants mode, text, colour, pixel, gtext, tone, beeps or exit";
   }
   return "unknown command '" + r.command + "'";
 }

@@ -26,6 +26,8 @@ enum class LineKind {
   ExpectColour,
   ExpectPixel,
   ExpectGtext,
+  ExpectTone,
+  ExpectBeeps,
   ExpectExit,
 };
 

@@ -81,6 +81,7 @@ void ScriptRunner::OnWaitPoint() {
 void ScriptRunner::Deliver(const ScriptLine& line) {
   Machine& machine = TheMachine();
   machine.drawnTexts.clear();
+  tonesBeforeInput_ = machine.toneLog.size();
   switch (line.kind) {
     case LineKind::Key:
       machine.keys.insert(machine.keys.end(), line.keys.begin(), line.keys.end());
@@ -221,6 +222,27 @@ bool ScriptRunner::Check(const ScriptLine& line) {
       for (const DrawnText& t : machine.drawnTexts) drawn += "\n    " + Quoted(t.text);
       Fail(line, "expected a drawn text " + Quoted(line.text) + "; drawn since the last input:" +
                      (drawn.empty() ? std::string(" none") : drawn));
+      return false;
+    }
+    case LineKind::ExpectTone:
+    case LineKind::ExpectBeeps: {
+      int beeps = 0;
+      std::string tones;
+      for (size_t i = tonesBeforeInput_; i < machine.toneLog.size(); ++i) {
+        const ToneEvent& event = machine.toneLog[i];
+        if (event.kind == ToneEvent::kBeep) ++beeps;
+        if (event.kind != ToneEvent::kTone) continue;
+        if (line.kind == LineKind::ExpectTone && event.frequencyHz == line.a) return true;
+        tones += " " + std::to_string(event.frequencyHz);
+      }
+      if (line.kind == LineKind::ExpectBeeps && beeps == line.a) return true;
+      if (line.kind == LineKind::ExpectTone) {
+        Fail(line, "expected a tone of " + std::to_string(line.a) +
+                       " Hz since the last input; sounded:" + (tones.empty() ? " none" : tones));
+      } else {
+        Fail(line, "expected " + std::to_string(line.a) + " beeps since the last input, found " +
+                       std::to_string(beeps));
+      }
       return false;
     }
     case LineKind::ExpectExit:

@@ -33,6 +33,7 @@ class ScriptRunner final : public WaitPointListener {
   HeadlessBackend* backend_ = nullptr;
   size_t next_ = 0;       // the next line to carry out
   size_t typedKeys_ = 0;  // keys of the current `type` line already delivered
+  size_t tonesBeforeInput_ = 0;  // the length of the tone log when the last input line came
   bool failed_ = false;
   bool programEnded_ = false;
   int exitCode_ = 0;

@@ -49,13 +49,13 @@ std::string TonesSnapshot(const Machine& machine) {
   for (const ToneEvent& e : machine.toneLog) {
     out += std::to_string(e.timeMs);
     switch (e.kind) {
-      case ToneEvent::Tone:
+      case ToneEvent::kTone:
         out += " tone " + std::to_string(e.frequencyHz);
         break;
-      case ToneEvent::Off:
+      case ToneEvent::kOff:
         out += " off";
         break;
-      case ToneEvent::Beep:
+      case ToneEvent::kBeep:
         out += " beep";
         break;
     }
