@@ -71,8 +71,8 @@ void DrawAxes(int u) {
   Line(cx, f + 1, cx + 4, f + 5);
 
   SetColor(labelColour);
-  SetTextJustify(1, 1);
-  SetTextStyle(2, 0, NumberSize(u));
+  SetTextJustify(kCentreText, kCentreText);
+  SetTextStyle(kSmallFont, kHorizontalText, NumberSize(u));
   if (u <= 10) return;
   for (int i = 1; i <= UnitsIn(kCentreColumn - state.originOffsetX - f - 5, u); ++i) {
     OutTextXY(cx + u * i, cy + 10, std::to_string(i));

@@ -25,10 +25,10 @@ void ShowGraphClock() {
   const bool pointerOnClock = state.mouse.y > 440 && state.mouse.x < 110;
   if (pointerOnClock) HideMousePointer();
   state.clockSecond = static_cast<int16_t>(second);
-  SetFillStyle(1, 8);
+  SetFillStyle(kSolidFill, 8);
   Bar(20, 460, 100, 480);
-  SetTextStyle(7, 0, 1);
-  SetTextJustify(0, 1);
+  SetTextStyle(kScriptFont, kHorizontalText, 1);
+  SetTextJustify(kLeftText, kCentreText);
   const std::string text = ClockText(hour, minute, second);
   SetColor(0);
   OutTextXY(22, 467, text);

@@ -27,7 +27,7 @@ constexpr ButtonSymbol kSymbols[] = {
 };
 
 void FilledBar(int x1, int y1, int x2, int y2, int colour) {
-  SetFillStyle(1, colour);
+  SetFillStyle(kSolidFill, colour);
   Bar(x1, y1, x2, y2);
 }
 
@@ -65,8 +65,8 @@ void DrawFrameOffButton() {
   OutlinedRectangle(kMaxX - f + 1, 1, kMaxX, f - 1, 15);
   FilledBar(kMaxX - f + 2, 2, kMaxX - 1, f - 2, kButtonColour);
   // The turned ">" points upwards.
-  SetTextStyle(2, 1, 5);
-  SetTextJustify(1, 1);
+  SetTextStyle(kSmallFont, kVerticalText, 5);
+  SetTextJustify(kCentreText, kCentreText);
   SetColor(0);
   OutTextXY(kMaxX - 14, 10, ">");
   SetColor(15);
@@ -74,8 +74,8 @@ void DrawFrameOffButton() {
 }
 
 void DrawButtonSymbols() {
-  SetTextStyle(2, 0, 5);
-  SetTextJustify(1, 1);
+  SetTextStyle(kSmallFont, kHorizontalText, 5);
+  SetTextJustify(kCentreText, kCentreText);
   for (const ButtonSymbol& symbol : kSymbols) {
     SetColor(0);
     OutTextXY(symbol.shadowX, symbol.shadowY, symbol.text);
@@ -94,14 +94,14 @@ void DrawButtonSymbols() {
 void DrawFrame() {
   if (state.frameMargin != kFrameWidth) return;
   const int f = kFrameWidth;
-  SetFillStyle(1, kFrameColour);
+  SetFillStyle(kSolidFill, kFrameColour);
   Bar(0, 0, kMaxX, f);
   Bar(0, 0, f, kMaxY);
   Bar(kMaxX - f + 1, 0, kMaxX, kMaxY);
   Bar(0, kMaxY - f + 1, kMaxX, kMaxY);
 
-  SetTextStyle(7, 0, 1);
-  SetTextJustify(1, 1);
+  SetTextStyle(kScriptFont, kHorizontalText, 1);
+  SetTextJustify(kCentreText, kCentreText);
   SetColor(0);
   OutTextXY(kCentreColumn + 4, 4, "Kurvino");
   SetColor(11);
@@ -114,6 +114,8 @@ void DrawFrame() {
   DrawFrameOffButton();
   FilledBar(2, kPrinterButtonTop + 1, 17, kPrinterButtonTop + 17, 14);
   DrawPrinterIcon();
+  // The bottom bar has just covered the clock: show it again now, not only at the next second.
+  state.clockSecond = -1;
   ShowGraphClock();
 }
 
@@ -127,7 +129,7 @@ void DrawPrinterIcon() {
   for (const auto& point : kBody) LineTo(point[0], point[1]);
   Line(16, 407, 14, 409);
   Line(5, 413, 12, 413);
-  SetFillStyle(1, 7);
+  SetFillStyle(kSolidFill, 7);
   constexpr int kFaces[][2] = {{8, 411}, {8, 414}, {5, 408}, {13, 408}, {15, 409}, {13, 413}};
   for (const auto& seed : kFaces) FloodFill(seed[0], seed[1], 8);
 
@@ -136,7 +138,7 @@ void DrawPrinterIcon() {
   constexpr int kSheet[][2] = {{6, 407},  {9, 404},  {9, 403},  {16, 403},
                                {16, 404}, {13, 407}, {13, 408}, {6, 408}};
   for (const auto& point : kSheet) LineTo(point[0], point[1]);
-  SetFillStyle(1, 15);
+  SetFillStyle(kSolidFill, 15);
   FloodFill(11, 406, 8);
   SetColor(15);
   Line(8, 407, 11, 407);

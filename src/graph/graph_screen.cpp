@@ -18,7 +18,7 @@ void PreparePicture() {
     DrawFrame();
     state.framePending = false;
   }
-  SetFillStyle(1, state.invertedPicture ? 15 : 0);
+  SetFillStyle(kSolidFill, state.invertedPicture ? 15 : 0);
   if (state.frameMargin == kFrameWidth) {
     Bar(kFrameWidth + 1, kFrameWidth + 1, kMaxX - kFrameWidth, kMaxY - kFrameWidth);
   } else {

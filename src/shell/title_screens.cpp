@@ -42,13 +42,13 @@ void Twinkle(int start) {
 // Switches to graphics and draws the title: a grey hatch border, a blue hatch inside, the name.
 void DrawTitlePicture() {
   StartGraphics();
-  SetFillStyle(6, 7);
+  SetFillStyle(kLightBackslashFill, 7);
   Bar(1, 1, GetMaxX(), GetMaxY());
-  SetFillStyle(6, 1);
+  SetFillStyle(kLightBackslashFill, 1);
   Bar(30, 29, GetMaxX() - 30, GetMaxY() - 29);
   SetColor(15);
-  SetTextJustify(1, 1);
-  SetTextStyle(4, 0, 12);
+  SetTextJustify(kCentreText, kCentreText);
+  SetTextStyle(kGothicFont, kHorizontalText, 12);
   OutTextXY(GetMaxX() / 2, GetMaxY() / 3 - 50, "Kurvino");
 }
 
@@ -90,7 +90,7 @@ void ShowTitleScreen() {
 void ShowExitScreen() {
   DrawTitlePicture();
   bool black[kExitRows + 1][kExitColumns + 1] = {};
-  SetFillStyle(1, 0);
+  SetFillStyle(kSolidFill, 0);
   for (int n = 0; n < kExitColumns * kExitRows; ++n) {
     int column = RandomBelow(kExitColumns) + 1;
     int row = RandomBelow(kExitRows) + 1;

@@ -88,6 +88,7 @@ TEST_F(GraphFrameTest, BarsButtonsAndPrinter) {
 }
 
 TEST_F(GraphFrameTest, TitleSymbolsAndClockOverTheirShadows) {
+  state.clockSecond = 7;  // a frame drawn again within the second of the last clock
   DrawFrame();
   EXPECT_EQ(TextColourAt("Kurvino", 323, 4), 0);
   EXPECT_EQ(TextColourAt("Kurvino", 321, 6), 11);
