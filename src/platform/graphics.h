@@ -8,7 +8,8 @@
 
 #include <string_view>
 
-// Fill patterns of SetFillStyle. Pattern pixels that are not set take the background, black.
+// Fill patterns of SetFillStyle, each 8 x 8 pixels fixed to the screen. Pattern pixels that are
+// not set take the background, black. Any other number fills solid.
 constexpr int kEmptyFill = 0;           // background only
 constexpr int kSolidFill = 1;           // the fill colour only
 constexpr int kLineFill = 2;            // horizontal lines

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/console_fonts.h"
 #include "platform/graphics.h"
@@ -74,7 +76,11 @@ void DrawStrokedText(GraphicsPainter& painter, const TextFrame& frame, std::stri
         const double along = pen + p.x * scale, across = p.y * scale;
         const int x = static_cast<int>(std::lround(frame.X(along, across)));
         const int y = static_cast<int>(std::lround(frame.Y(along, across)));
-        if (j > 0 || stroke.pointCount == 1) painter.DrawLine(j > 0 ? lastX : x, j > 0 ? lastY : y, x, y, s.colour);
+        if (j == 0) {
+          lastX = x;
+          lastY = y;
+        }
+        painter.DrawLine(lastX, lastY, x, y, s.colour);
         lastX = x;
         lastY = y;
       }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/graphics.h"
+
 namespace {
 
 // The height of a capital letter in pixels, by text size. Between two sizes of the table the
@@ -35,11 +37,11 @@ double CapHeightPixels(bool small, int size) {
 
 const StrokedFont* StrokedFontNumbered(int font) {
   switch (font) {
-    case 2:
+    case kSmallFont:
       return &kSmallStrokedFont;
-    case 4:
+    case kGothicFont:
       return &kGothicStrokedFont;
-    case 7:
+    case kScriptFont:
       return &kScriptStrokedFont;
     default:
       return nullptr;
@@ -49,7 +51,7 @@ const StrokedFont* StrokedFontNumbered(int font) {
 double StrokedFontScale(int font, int size) {
   const StrokedFont* stroked = StrokedFontNumbered(font);
   if (!stroked) return 1;
-  return CapHeightPixels(font == 2, size) / stroked->capHeight;
+  return CapHeightPixels(font == kSmallFont, size) / stroked->capHeight;
 }
 
 double StrokedTextAdvance(const StrokedFont& font, std::string_view text) {

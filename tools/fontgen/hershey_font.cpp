@@ -10,6 +10,7 @@
 // A byte without a shape gets the width of a blank.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -152,14 +153,16 @@ Glyph SharpS(double slant, bool doubled) {
                         {12, -20},  {13, -18.5},  {13, -17},  {12, -15.5}, {10, -14}, {8, -13.5},
                         {11, -12.5}, {13.5, -11}, {15, -9},   {15.5, -7}, {15.5, -5}, {15, -3},
                         {13.5, -1}, {11.5, 0},    {9, 0},     {7.5, -0.5}};
+  auto placed = [&](double offset) {
+    Stroke stroke;
+    for (const Point& p : shape) stroke.push_back({p.x + offset - slant * p.y, p.y});
+    return stroke;
+  };
   Glyph glyph;
   glyph.present = true;
   glyph.advance = 19;
-  for (double offset : doubled ? std::vector<double>{0, 0.8} : std::vector<double>{0}) {
-    Stroke stroke;
-    for (const Point& p : shape) stroke.push_back({p.x + offset - slant * p.y, p.y});
-    glyph.strokes.push_back(stroke);
-  }
+  glyph.strokes.push_back(placed(0));
+  if (doubled) glyph.strokes.push_back(placed(0.8));
   return glyph;
 }
 
