@@ -19,7 +19,8 @@ namespace {
 constexpr uint64_t kFrameMs = 16;       // at most about 60 presents a second
 constexpr uint64_t kBlinkHalfMs = 250;  // blinking cells and the cursor at 2 Hz
 // A loop that reads only the mouse and changes nothing for this many readings is waiting.
-constexpr int kIdleMousePollsBeforeSleep = 50;
+constexpr int kIdleMousePollsBeforeWait = 50;
+constexpr uint64_t kEventCheckMs = 4;
 // How long a waiting program's poll may wait for host input; input ends the wait at once.
 constexpr int kIdleWaitMs = 2;
 
@@ -46,26 +47,31 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::Poll(PollKind kind) {
-  const bool tookEvents = TakeEvents();
-  // A click shorter than the gap between two readings still shows in one reading.
-  TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
-  if (kind == PollKind::Mouse) pressedButtons_ = 0;
   PresentIfDue();
   const uint64_t version = TheMachine().screenVersion;
   const bool drew = version != polledVersion_;
   polledVersion_ = version;
-  if (tookEvents || drew) {
-    idleMousePolls_ = 0;
-    return;
-  }
-  // Nothing new: the program is waiting, so give the processor away for a moment.
-  if (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeSleep) WaitForInput();
+  // A program that asks the keyboard with nothing new is waiting; so is one that has read only
+  // the mouse for a long run. It gives the processor away until input comes, for a moment only.
+  if (drew || kind == PollKind::Keyboard) idleMousePolls_ = 0;
+  const bool waiting = !drew && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
+  const bool tookEvents = waiting ? WaitForInput() : TakeEvents();
+  if (tookEvents) idleMousePolls_ = 0;
+  // A click shorter than the gap between two readings still shows in one reading.
+  TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
+  if (kind == PollKind::Mouse) pressedButtons_ = 0;
 }
 
-void SdlBackend::WaitForInput() {
+bool SdlBackend::WaitForInput() {
   if (audio_) audio_->RestWhenSilent();
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) HandleEvent(event);
+  const bool any = SDL_WaitEventTimeout(&event, kIdleWaitMs);
+  lastEventCheckMs_ = SDL_GetTicks64();
+  if (!any) return false;
+  HandleEvent(event);
+  // The wait has read the host's queue already; take the rest without reading it again.
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
+  return true;
 }
 
 void SdlBackend::Sleep(int ms) {
@@ -100,16 +106,11 @@ void SdlBackend::Beep() {
 }
 
 bool SdlBackend::TakeEvents() {
-  // Waiting loops poll thousands of times a second; the host's queue is read once a millisecond.
+  // Reading the host's queue costs a round trip to the display; loops that draw and poll read it
+  // a few hundred times a second at most.
   const uint64_t now = SDL_GetTicks64();
-  if (now == lastEventCheckMs_) return false;
+  if (now - lastEventCheckMs_ < kEventCheckMs) return false;
   lastEventCheckMs_ = now;
-
-  const bool installed = TheMachine().mouse.installed;
-  if (installed != hostCursorHidden_) {
-    SDL_ShowCursor(installed ? SDL_DISABLE : SDL_ENABLE);  // the driver draws its own pointer
-    hostCursorHidden_ = installed;
-  }
   bool any = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -201,6 +202,11 @@ void SdlBackend::PresentIfDue() {
   const uint64_t now = SDL_GetTicks64();
   if (now - lastPresentCheckMs_ < kFrameMs) return;
   lastPresentCheckMs_ = now;
+  const bool installed = TheMachine().mouse.installed;
+  if (installed != hostCursorHidden_) {
+    SDL_ShowCursor(installed ? SDL_DISABLE : SDL_ENABLE);  // the driver's pointer stands in for it
+    hostCursorHidden_ = installed;
+  }
   const ShownState state = CurrentShownState();
   if (state == presented_ && !presentWanted_) return;
 

@@ -49,8 +49,9 @@ class SdlBackend final : public Backend {
   ShownState CurrentShownState() const;
   // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
-  // Waits a moment for host input, the speaker's audio resting meanwhile if it is silent.
-  void WaitForInput();
+  // Waits a moment for host input and takes it, the speaker's audio resting meanwhile if it is
+  // silent; true when input came.
+  bool WaitForInput();
   void SaveScreenshot();
 
   std::unique_ptr<ScreenWindow> window_;
