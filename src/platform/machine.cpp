@@ -33,9 +33,11 @@ void ResetMachine() { machine = Machine{}; }
 void SetScreenMode(ScreenMode mode) {
   Machine& m = TheMachine();
   if (mode == ScreenMode::Text) {
-    TextScreen fresh;
-    fresh.cursorShape = m.text.cursorShape;
-    m.text = fresh;
+    // Setting the video mode blanks the screen memory; the window, the colours and the cursor
+    // shape are the program's own and stay as they were.
+    m.text.cells.fill(TextCell{});
+    m.text.cursorX = 1;
+    m.text.cursorY = 1;
     // The driver's text-mode units are a 640 x 200 virtual screen in steps of 8.
     if (m.mode == ScreenMode::Graphics) m.mouse.y = m.mouse.y * 200 / kGraphicsHeight;
     m.mouse.x = m.mouse.x / 8 * 8;
