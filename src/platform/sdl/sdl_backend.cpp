@@ -20,6 +20,8 @@ constexpr uint64_t kBlinkHalfMs = 250;  // blinking cells and the cursor at 2 Hz
 // A loop that reads only the mouse and changes nothing for this many readings is waiting.
 constexpr int kIdleMousePollsBeforeWait = 50;
 constexpr uint64_t kEventCheckMs = 4;
+// How long the picture must stay unchanged before a poll counts as waiting.
+constexpr uint64_t kQuietBeforeWaitMs = 8;
 // How long a waiting program's poll may wait for host input; input ends the wait at once.
 constexpr int kIdleWaitMs = 2;
 
@@ -47,13 +49,18 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::Poll(PollKind kind) {
   PresentIfDue();
-  const uint64_t version = TheMachine().screenVersion;
-  const bool drew = version != polledVersion_;
-  polledVersion_ = version;
-  // A program that asks the keyboard with nothing new is waiting; so is one that has read only
-  // the mouse for a long run. It gives the processor away until input comes, for a moment only.
-  if (drew || kind == PollKind::Keyboard) idleMousePolls_ = 0;
-  const bool waiting = !drew && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
+  const uint64_t now = SDL_GetTicks64();
+  if (TheMachine().screenVersion != polledVersion_) {
+    polledVersion_ = TheMachine().screenVersion;
+    lastChangeMs_ = now;
+  }
+  // A program whose picture has not changed for a while and that asks the keyboard is waiting; so
+  // is one that has read only the mouse for a long run. It gives the processor away until input
+  // comes, for a moment only. A loop that draws now and then between its keyboard queries (the
+  // dissolving title) is not waiting and runs at full speed.
+  const bool quiet = now - lastChangeMs_ >= kQuietBeforeWaitMs;
+  if (!quiet || kind == PollKind::Keyboard) idleMousePolls_ = 0;
+  const bool waiting = quiet && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
   const bool tookEvents = waiting ? WaitForInput() : TakeEvents();
   if (tookEvents) idleMousePolls_ = 0;
   // A click shorter than the gap between two readings still shows in one reading.

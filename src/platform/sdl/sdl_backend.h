@@ -62,6 +62,7 @@ class SdlBackend final : public Backend {
   ShownState presented_;
   bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
   uint64_t polledVersion_ = 0;
+  uint64_t lastChangeMs_ = 0;  // when a poll last found the picture changed
   int idleMousePolls_ = 0;
   bool hostCursorHidden_ = false;
   int heldButtons_ = 0;     // the host's buttons down now
