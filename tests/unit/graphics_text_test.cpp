@@ -30,7 +30,7 @@ TEST_F(GraphicsTest, BitmapFontDrawsTheConsoleGlyphsUprightAndTurned) {
   OutTextXY(100, 200, "A");
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 8; ++c) {
-      const bool a = kConsoleFont8x8['A'][r] & (0x80 >> c), umlaut = kConsoleFont8x8[0x84][r] & (0x80 >> c);
+      const bool a = kConsoleFont8x8[static_cast<uint8_t>('A')][r] & (0x80 >> c), umlaut = kConsoleFont8x8[0x84][r] & (0x80 >> c);
       ASSERT_EQ(GetPixel(10 + c, 20 + r), a ? 10 : 0) << c << "," << r;
       ASSERT_EQ(GetPixel(18 + c, 20 + r), umlaut ? 10 : 0) << c << "," << r;
       // turned counter-clockwise: the glyph's top row is the left column, its left column the bottom row

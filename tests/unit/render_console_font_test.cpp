@@ -65,7 +65,7 @@ TEST(ConsoleFont, EveryVisibleCharacterHasAGlyph) {
     EXPECT_FALSE(IsBlank(kConsoleFont8x8[byte], 8)) << byte;
   }
   EXPECT_TRUE(IsBlank(kConsoleFont8x16[0], 16));
-  EXPECT_TRUE(IsBlank(kConsoleFont8x16[' '], 16));
+  EXPECT_TRUE(IsBlank(kConsoleFont8x16[static_cast<uint8_t>(' ')], 16));
 }
 
 TEST(ConsoleFont, UmlautsDifferFromTheirBaseLetters) {

@@ -41,7 +41,7 @@ TEST_F(RenderScreenTest, TextCellShowsItsGlyphInItsColours) {
   // Glyph lines land on their scan lines, bit 7 at the left.
   for (int line = 0; line < 16; ++line) {
     for (int bit = 0; bit < 8; ++bit) {
-      const bool ink = kConsoleFont8x16['A'][line] & (0x80 >> bit);
+      const bool ink = kConsoleFont8x16[static_cast<uint8_t>('A')][line] & (0x80 >> bit);
       EXPECT_EQ(PixelAt(picture, 16 + bit, 16 + line), ink ? kPalette[14] : kPalette[1]) << line << "," << bit;
     }
   }
