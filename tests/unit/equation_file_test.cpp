@@ -237,6 +237,25 @@ TEST_F(EquationFileTest, MissingShortOrReadOnlyFilesLeaveTheRecordAsItWas) {
   EXPECT_EQ(read, record);
 }
 
+// A pipe under the name must not hold the program up, neither when loading nor when saving.
+TEST_F(EquationFileTest, AFolderOrAPipeUnderTheNameIsNeitherReadNorReplaced) {
+  fs::create_directories(folder_ / "a/graph1.grp");
+  fs::create_directories(folder_ / "c");
+  ASSERT_EQ(::mkfifo((folder_ / "c/graph1.grp").c_str(), 0666), 0);
+  EquationFileRecord kept{};
+  kept[5002] = 'g';
+  for (const char* name : {"a:\\graph1.grp", "c:\\graph1.grp"}) {
+    EquationFileRecord read = kept;
+    ReadEquationFile(read, name);
+    EXPECT_EQ(read, kept) << name;
+  }
+  WriteEquationFile(Sample(), "a:\\graph1.grp");
+  WriteEquationFile(Sample(), "c:\\graph1.grp");
+  EXPECT_EQ(backend_.beeps, 2);
+  EXPECT_TRUE(fs::is_directory(folder_ / "a/graph1.grp"));
+  EXPECT_TRUE(fs::is_fifo(folder_ / "c/graph1.grp"));
+}
+
 TEST_F(EquationFileTest, AFailedSaveBeepsAndLeavesTheOldFileWhole) {
   const EquationFileRecord record = Sample();
   WriteEquationFile(record, "a:\\graph1.grp");
