@@ -126,4 +126,14 @@ TEST_F(NumberEntryTest, RecordTextIsCutTo38Characters) {
   EXPECT_EQ(RunCalculator(), std::string(38, '7'));
 }
 
+// A file shorter than one record holds no result, whatever its length byte says.
+TEST_F(NumberEntryTest, ShortExchangeFileGivesZero) {
+  setenv("CALCULATOR_RESULT", "3.25", 1);
+  setenv("CALCULATOR_FILE_BYTES", "38", 1);
+  EXPECT_DOUBLE_EQ(Entered("t"), 0.0);
+  unsetenv("CALCULATOR_FILE_BYTES");
+  EXPECT_FALSE(fs::exists("rechner.hlp"));
+  EXPECT_DOUBLE_EQ(Entered("t"), 3.25) << "a whole record is read";
+}
+
 }  // namespace
