@@ -10,21 +10,37 @@ constexpr int kFrameColour = 8;
 constexpr int kButtonColour = 4;
 constexpr int kPrinterButtonTop = 400;
 
-// One symbol on a button: drawn first in black at the shadow position, then in its colour.
+// The symbol of one button: one or two texts, the "f" of the inverse function with a stroke
+// through it. All of it is drawn first in black at the shadow positions, then in its colour, so
+// that no shadow covers the symbol.
 struct ButtonSymbol {
-  const char* text;
-  int shadowX, shadowY;
-  int x, y;
+  struct Text {
+    const char* text;
+    int shadowX, shadowY;
+    int x, y;
+  };
+  Text texts[2];  // the second unused when its text is null
   int colour;
+  bool struck = false;
 };
 
 constexpr ButtonSymbol kSymbols[] = {
-    {"<", 11, 50, 9, 48, 15},        {"\xD9", 14, 48, 12, 46, 15},  // Enter: "<" and "┘"
-    {"IN", 11, 89, 10, 87, 10},      {"E", 12, 129, 10, 127, 10},  {"S", 12, 169, 10, 167, 14},
-    {"W", 12, 209, 10, 207, 14},     {"f", 12, 250, 10, 248, 14},  {"LE", 11, 289, 10, 287, 14},
-    {"A", 11, 329, 10, 327, 14},     {"B", 11, 369, 10, 367, 14},  {"N", 628, 49, 630, 47, 14},
-    {"Z", 628, 89, 630, 87, 14},     {"T", 628, 129, 630, 127, 14},
+    {{{"<", 11, 50, 9, 48}, {"\xD9", 14, 48, 12, 46}}, 15},  // Enter: "<" and "┘"
+    {{{"IN", 11, 89, 10, 87}}, 10},
+    {{{"E", 12, 129, 10, 127}}, 10},
+    {{{"S", 12, 169, 10, 167}}, 14},
+    {{{"W", 12, 209, 10, 207}}, 14},
+    {{{"f", 12, 250, 10, 248}}, 14, true},
+    {{{"LE", 11, 289, 10, 287}}, 14},
+    {{{"A", 11, 329, 10, 327}}, 14},
+    {{{"B", 11, 369, 10, 367}}, 14},
+    {{{"N", 628, 49, 630, 47}}, 14},
+    {{{"Z", 628, 89, 630, 87}}, 14},
+    {{{"T", 628, 129, 630, 127}}, 14},
 };
+
+// The stroke through the "f"; its shadow lies 2 pixels to the right and below.
+constexpr int kStrokeLeft = 7, kStrokeRight = 12, kStrokeRow = 243;
 
 void FilledBar(int x1, int y1, int x2, int y2, int colour) {
   SetFillStyle(kSolidFill, colour);
@@ -73,20 +89,22 @@ void DrawFrameOffButton() {
   OutTextXY(kMaxX - 12, 8, ">");
 }
 
+void DrawSymbol(const ButtonSymbol& symbol, bool shadow) {
+  const int offset = shadow ? 2 : 0;
+  SetColor(shadow ? 0 : symbol.colour);
+  for (const ButtonSymbol::Text& t : symbol.texts) {
+    if (t.text) OutTextXY(shadow ? t.shadowX : t.x, shadow ? t.shadowY : t.y, t.text);
+  }
+  if (symbol.struck) Line(kStrokeLeft + offset, kStrokeRow + offset, kStrokeRight + offset, kStrokeRow + offset);
+}
+
 void DrawButtonSymbols() {
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   SetTextJustify(kCentreText, kCentreText);
   for (const ButtonSymbol& symbol : kSymbols) {
-    SetColor(0);
-    OutTextXY(symbol.shadowX, symbol.shadowY, symbol.text);
-    SetColor(symbol.colour);
-    OutTextXY(symbol.x, symbol.y, symbol.text);
+    DrawSymbol(symbol, true);
+    DrawSymbol(symbol, false);
   }
-  // The stroke through the "f" of the inverse function.
-  SetColor(0);
-  Line(9, 245, 14, 245);
-  SetColor(14);
-  Line(7, 243, 12, 243);
 }
 
 }  // namespace

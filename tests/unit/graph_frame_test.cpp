@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "graph/graph_clock.h"
 #include "graph/graph_frame.h"
@@ -107,6 +108,51 @@ TEST_F(GraphFrameTest, TitleSymbolsAndClockOverTheirShadows) {
     if (t.text == ">") {
       EXPECT_EQ(t.direction, 1);
     }
+  }
+}
+
+// A button's shadows all lie under its symbol: every pixel of the symbol, drawn alone, keeps the
+// symbol's colour in the frame. The Enter button has two symbols, the inverse-function button a
+// letter and a stroke.
+TEST_F(GraphFrameTest, NoShadowCoversItsButtonsSymbol) {
+  struct Part {
+    const char* text;  // nullptr: the stroke
+    int x, y;
+  };
+  const struct {
+    std::vector<Part> parts;
+    int colour;
+  } buttons[] = {
+      {{{"<", 9, 48}, {"\xD9", 12, 46}}, 15},
+      {{{"f", 10, 248}, {nullptr, 7, 243}}, 14},
+      {{{"IN", 10, 87}}, 10},
+      {{{"LE", 10, 287}}, 14},
+      {{{"N", 630, 47}}, 14},
+  };
+  DrawFrame();
+  const auto frame = TheMachine().graphics.pixels;
+  for (const auto& button : buttons) {
+    SCOPED_TRACE(button.parts[0].text);
+    StartGraphics();
+    SetTextStyle(kSmallFont, kHorizontalText, 5);
+    SetTextJustify(kCentreText, kCentreText);
+    SetColor(button.colour);
+    for (const Part& part : button.parts) {
+      if (part.text) {
+        OutTextXY(part.x, part.y, part.text);
+      } else {
+        Line(part.x, part.y, part.x + 5, part.y);
+      }
+    }
+    int symbolPixels = 0;
+    for (int y = 0; y < kGraphicsHeight; ++y) {
+      for (int x = 0; x < kGraphicsWidth; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        ++symbolPixels;
+        EXPECT_EQ(frame[y * kGraphicsWidth + x], button.colour) << x << "," << y;
+      }
+    }
+    EXPECT_GT(symbolPixels, 5);
   }
 }
 
