@@ -27,16 +27,16 @@ constexpr uint8_t kFillPatterns[][8] = {
 };
 constexpr int kPatternCount = sizeof kFillPatterns / sizeof kFillPatterns[0];
 
-// Beyond this the slope of a line is taken from the clamped end points; it keeps the products
-// of the line arithmetic far inside 64 bits.
-constexpr int64_t kCoordinateLimit = 1 << 24;
-
-int64_t Clamped(int v) { return std::clamp<int64_t>(v, -kCoordinateLimit, kCoordinateLimit); }
+// The products of the line arithmetic for end points at the ends of the int range need more
+// than 64 bits; lines shorter than this along their longer axis do with 64.
+__extension__ using Wide = __int128;
+constexpr int64_t kNarrowLength = int64_t{1} << 31;
 
 // numerator / denominator rounded to the nearest integer, halves upwards; denominator > 0.
-int64_t RoundedQuotient(int64_t numerator, int64_t denominator) {
-  const int64_t twice = 2 * numerator + denominator;
-  const int64_t d = 2 * denominator;
+template <typename Int>
+Int RoundedQuotient(Int numerator, Int denominator) {
+  const Int twice = 2 * numerator + denominator;
+  const Int d = 2 * denominator;
   return twice >= 0 ? twice / d : -((-twice + d - 1) / d);
 }
 
@@ -69,7 +69,7 @@ void GraphicsPainter::PlotFill(int x, int y) {
 // so both end points are drawn and a line drawn backwards sets the same pixels. Only the part
 // over the screen is walked, however far outside the end points lie.
 void GraphicsPainter::DrawLine(int x1, int y1, int x2, int y2, int colour) {
-  int64_t ax = Clamped(x1), ay = Clamped(y1), bx = Clamped(x2), by = Clamped(y2);
+  int64_t ax = x1, ay = y1, bx = x2, by = y2;
   const bool steep = (by > ay ? by - ay : ay - by) > (bx > ax ? bx - ax : ax - bx);
   if (steep) {
     std::swap(ax, ay);
@@ -82,7 +82,10 @@ void GraphicsPainter::DrawLine(int x1, int y1, int x2, int y2, int colour) {
   const int64_t limit = (steep ? GraphicsScreen::kHeight : GraphicsScreen::kWidth) - 1;
   const int64_t dx = bx - ax, dy = by - ay;
   for (int64_t major = std::max<int64_t>(ax, 0); major <= std::min(bx, limit); ++major) {
-    const int64_t minor = dx == 0 ? ay : ay + RoundedQuotient((major - ax) * dy, dx);
+    const int64_t along = major - ax;
+    const int64_t minor = dx == 0            ? ay
+                          : dx < kNarrowLength ? ay + RoundedQuotient(along * dy, dx)
+                                               : ay + static_cast<int64_t>(RoundedQuotient(Wide{along} * dy, Wide{dx}));
     if (steep) {
       Plot(static_cast<int>(minor), static_cast<int>(major), colour);
     } else {

@@ -35,6 +35,11 @@ TextExtent ExtentOf(std::string_view text) {
   return {double(kBitmapCell) * text.size(), double(kBitmapCell)};
 }
 
+// A point of a text as a pixel. A glyph's strokes are short, so a point a billion pixels away
+// is off the screen with all its neighbours; holding it there keeps the rounding from wrapping
+// it round onto the screen.
+int PixelOf(double coordinate) { return static_cast<int>(std::lround(std::clamp(coordinate, -1e9, 1e9))); }
+
 // Maps a point of the text, `along` pixels along the line from its start and `across` pixels
 // below its baseline, to the screen. The start is the baseline at the first glyph's left edge,
 // put where the justification wants the text's box: horizontal text runs to the right with the
@@ -74,8 +79,8 @@ void DrawStrokedText(GraphicsPainter& painter, const TextFrame& frame, std::stri
       for (int j = 0; j < stroke.pointCount; ++j) {
         const StrokePoint& p = font.points[stroke.firstPoint + j];
         const double along = pen + p.x * scale, across = p.y * scale;
-        const int x = static_cast<int>(std::lround(frame.X(along, across)));
-        const int y = static_cast<int>(std::lround(frame.Y(along, across)));
+        const int x = PixelOf(frame.X(along, across));
+        const int y = PixelOf(frame.Y(along, across));
         if (j == 0) {
           lastX = x;
           lastY = y;
@@ -100,8 +105,7 @@ void DrawBitmapText(GraphicsPainter& painter, const TextFrame& frame, std::strin
       for (int c = 0; c < kBitmapCell; ++c) {
         if (!(rows[r] & (0x80 >> c))) continue;
         const double along = double(kBitmapCell * k + c) + (vertical ? 1 : 0), across = r - kBitmapCell;
-        painter.Plot(static_cast<int>(std::lround(frame.X(along, across))),
-                     static_cast<int>(std::lround(frame.Y(along, across))), Screen().colour);
+        painter.Plot(PixelOf(frame.X(along, across)), PixelOf(frame.Y(along, across)), Screen().colour);
       }
     }
   }

@@ -13,7 +13,7 @@ struct LineCase {
 // Along the longer axis every row or column between the end points has exactly one pixel, the
 // one nearest the ideal line; nothing else is drawn.
 void ExpectIdealLine(const LineCase& c) {
-  const bool steep = std::abs(c.y2 - c.y1) > std::abs(c.x2 - c.x1);
+  const bool steep = std::abs(int64_t{c.y2} - c.y1) > std::abs(int64_t{c.x2} - c.x1);
   int drawn = 0;
   for (int y = 0; y <= GetMaxY(); ++y) {
     for (int x = 0; x <= GetMaxX(); ++x) {
@@ -35,7 +35,7 @@ void ExpectIdealLine(const LineCase& c) {
   const int limit = steep ? GetMaxY() : GetMaxX(), otherLimit = steep ? GetMaxX() : GetMaxY();
   for (int major = std::max(std::min(a1, a2), 0); major <= std::min(std::max(a1, a2), limit); ++major) {
     const double b1 = steep ? c.x1 : c.y1, b2 = steep ? c.x2 : c.y2;
-    const double ideal = a1 == a2 ? b1 : b1 + (major - a1) * (b2 - b1) / (a2 - a1);
+    const double ideal = a1 == a2 ? b1 : b1 + (major - double(a1)) * (b2 - b1) / (double(a2) - a1);
     if (std::floor(ideal + 0.5) >= 0 && std::floor(ideal + 0.5) <= otherLimit) ++expected;
   }
   EXPECT_EQ(drawn, expected);
@@ -73,6 +73,8 @@ TEST_F(GraphicsTest, LinesFarOutsideTheScreenDrawOnlyTheirVisiblePart) {
       {-1000000, -1000000, 1000000, 1000000},
       {-3000, 100, -10, 400},  // wholly outside
       {700, -5, 900, 600},
+      {0, 0, INT_MAX, INT_MAX / 2},  // end points at the end of the range, slope kept
+      {10, 10, INT_MAX / 4, INT_MAX},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);

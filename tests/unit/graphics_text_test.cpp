@@ -1,5 +1,6 @@
 // Texts: the bitmap font's pixels, justification in both directions, the composed German
 // characters of the stroked fonts, sizes that fit the screen, and the drawn-text log.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -191,10 +192,20 @@ TEST_F(GraphicsTest, TextFarOutsideTheScreenDrawsNothing) {
       for (int x : {-5000, 32000}) {
         EXPECT_TRUE(InkOf(style, direction, kCentreText, kCentreText, x, x, "Fl\x84" "che \xD9").Empty());
       }
+      // At the ends of the coordinate range the strokes must not wrap round onto the screen.
+      for (int far : {INT_MAX, INT_MAX - 3, INT_MIN, INT_MIN + 3}) {
+        for (int hjust : {kLeftText, kCentreText, kRightText}) {
+          SCOPED_TRACE(testing::Message() << "font " << style.font << " direction " << direction << " at " << far);
+          EXPECT_TRUE(InkOf(style, direction, hjust, kCentreText, far, 100, "HHHH").Empty());
+          EXPECT_TRUE(InkOf(style, direction, hjust, kCentreText, 100, far, "HHHH").Empty());
+        }
+      }
     }
   }
   SetTextStyle(kDefaultFont, 0, 1);
   OutTextXY(-100000, 100, "clipped");
+  OutTextXY(INT_MAX - 3, 100, "clipped");
+  OutTextXY(100, INT_MIN, "clipped");
   EXPECT_EQ(CountPixels(15), 0);
 }
 
