@@ -48,6 +48,8 @@ constexpr CheckCase kCheckCases[] = {
     {"2*-X", "2*-X", true},
     {"2^-1", "2^-1", true},
     {"2*+-3", "2*+-3", false},
+    {"-+X", "-+X", false},
+    {"+-X", "-X", true},
     {"X--X^2", "X--X^2", true},
     // Numbers: digits, point, exponent; every such number is good.
     {"2E5", "2E5", true},

@@ -33,6 +33,10 @@ const EvalCase kEvalCases[] = {
     {"(1E20)^2", 0, 0, 7},
     {"1E-20^-5", 0, 0, 7},
     {"(-1)^1E300", 0, 1, 0},
+    {"(-2)^-1", 0, -0.5, 0},
+    {"(-2)^-2", 0, 0.25, 0},
+    {"(-2)^200", 0, 0, 7},
+    {"(-1E200)^0.5", 0, 0, 7},  // the range test comes before the test of the base's sign
     // Deferred minus: at the start of the text or beside a '(' it binds looser than the first power.
     {"-X^2", 3, -9, 0},
     {"(-X^2)", 3, -9, 0},
@@ -47,12 +51,17 @@ const EvalCase kEvalCases[] = {
     {"-X", 3, -3, 0},
     {"+-X^2", 3, -9, 0},  // the '+' is removed before the text is read
     {"2^-X^2", 1, 0.25, 0},  // an exponent's sign is never deferred: (2^-1)^2
+    {"2^-(X)^2", 1, 0.25, 0},  // not even directly before a '('
+    {"-2*X^2", 3, -18, 0},  // no power follows the 2, so the minus is the 2's alone
+    {"( -X^2)", 3, 9, 0},  // the neighbours of the minus are read without skipping blanks
+    {"- X^2", 3, -9, 0},
     // Products and quotients.
     {"1/X", 0, 0, 5},
     {"0*(1/X)", 0, 0, 5},
     {"1E20*1E20", 0, 0, 7},
     {"1E20*1E17", 0, 1e37, 0},
     {"0*1E300", 0, 0, 0},
+    {"-1E20*1E20", 0, 0, 7},
     {"7/2", 0, 3.5, 0},
     {"1-2-3", 0, -4, 0},
     {"8/2/2", 0, 2, 0},
@@ -64,6 +73,8 @@ const EvalCase kEvalCases[] = {
     {"5.", 0, 5, 0},
     {"1.5E-3", 0, 0.0015, 0},
     {".5*X", 4, 2, 0},
+    {".5", 0, 0.5, 0},
+    {"+.5", 0, 0, 1},  // the "0" goes before a leading point only, before the '+' is removed
     {"1E-400", 0, 0, 0},
     {"0.00001E-320", 0, 0, 0},
     {"1 +2", 0, 3, 0},
@@ -98,9 +109,12 @@ const EvalCase kEvalCases[] = {
     {"EXP(88)", 0, 0, 7},
     {"EXP(-88)", 0, 0, 7},
     {"EXP(87)", 0, std::exp(87.0), 0},
+    {"EXP(87.4)", 0, std::exp(87.4), 0},
+    {"EXP(-87.4)", 0, std::exp(-87.4), 0},
     {"FAC(3.9)", 0, 6, 0},
     {"FAC(0)", 0, 1, 0},
     {"FAC(33)", 0, 8.68331761881188649551819440128e36, 0},
+    {"FAC(33.99)", 0, 8.68331761881188649551819440128e36, 0},
     {"FAC(34)", 0, 0, 4},
     {"FAC(-1)", 0, 0, 4},
     {"FAC(-0.5)", 0, 0, 4},

@@ -16,6 +16,7 @@ constexpr ScanCase kScanCases[] = {
     {"A*X^2+B", "AB"},
     {"SIN(K*X)", "K"},
     {"PI*X", ""},
+    {"P*I", "IP"},
     {"X", ""},
     {"A*X", "A"},
     {"X*B", "B"},
