@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "entry/equation_entry.h"
-#include "entry_typed_keys.h"
+#include "test_backend.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "shell/dialog_kit.h"

@@ -10,7 +10,7 @@
 
 #include "entry/calculator.h"
 #include "entry/number_input.h"
-#include "entry_typed_keys.h"
+#include "test_backend.h"
 #include "platform/machine.h"
 
 namespace fs = std::filesystem;

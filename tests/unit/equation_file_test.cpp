@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "test_backend.h"
 #include "platform/backend.h"
 #include "platform/dos_files.h"
 #include "platform/machine.h"
@@ -150,13 +151,8 @@ TEST(EquationFileName, DriveAndRootFileCutToTwentyCharacters) {
   EXPECT_EQ(EquationFileName("c:\\abcdefghij").size(), 20u);
 }
 
-class QuietBackend final : public Backend {
+class QuietBackend final : public TestBackend {
  public:
-  void Poll(PollKind) override {}
-  void Sleep(int) override {}
-  WallClock Now() override { return {}; }
-  int64_t ElapsedMs() override { return 0; }
-  void SetTone(int) override {}
   void Beep() override { ++beeps; }
   int beeps = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "test_backend.h"
 #include "graph/graph_clock.h"
 #include "graph/graph_frame.h"
 #include "platform/backend.h"
@@ -164,14 +165,9 @@ TEST_F(GraphFrameTest, NoFrameDrawsNothing) {
 }
 
 // A clock that stands where the test puts it.
-class SetClockBackend final : public Backend {
+class SetClockBackend final : public TestBackend {
  public:
-  void Poll(PollKind) override {}
-  void Sleep(int) override {}
   WallClock Now() override { return now; }
-  int64_t ElapsedMs() override { return 0; }
-  void SetTone(int) override {}
-  void Beep() override {}
   WallClock now;
 };
 

@@ -1,6 +1,7 @@
 // The mouse pointer is shown again in the main menu after a visit of the graph screen.
 #include <gtest/gtest.h>
 
+#include "test_backend.h"
 #include "graph/graph_screen.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
@@ -11,16 +12,11 @@
 namespace {
 
 // Presses Esc whenever the program asks the keyboard, so each visit ends at once.
-class EscapeEveryVisit final : public Backend {
+class EscapeEveryVisit final : public TestBackend {
  public:
   void Poll(PollKind kind) override {
     if (kind == PollKind::Keyboard) TheMachine().keys.push_back(27);
   }
-  void Sleep(int) override {}
-  WallClock Now() override { return {}; }
-  int64_t ElapsedMs() override { return 0; }
-  void SetTone(int) override {}
-  void Beep() override {}
 };
 
 TEST(GraphPointer, AVisitLeavesThePointerAsTheMenuShowedIt) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "test_backend.h"
 #include "graph/graph_screen.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Stands in for the user of each visit: notes which picture is shown and whether the mark that the
 // visit before left on it is still there, leaves a mark of its own, and presses Esc.
-class VisitBackend final : public Backend {
+class VisitBackend final : public TestBackend {
  public:
   void Poll(PollKind kind) override {
     Machine& machine = TheMachine();
@@ -24,12 +25,6 @@ class VisitBackend final : public Backend {
     machine.graphics.At(100, 100) = 12;
     machine.keys.push_back(27);
   }
-  void Sleep(int) override {}
-  WallClock Now() override { return WallClock{}; }
-  int64_t ElapsedMs() override { return 0; }
-  void SetTone(int) override {}
-  void Beep() override {}
-
   std::vector<int> pictures;
   std::vector<bool> markKept;
 };

@@ -3,24 +3,12 @@
 
 #include <string>
 
+#include "test_backend.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
 namespace {
-
-// Ends the test's run of the program when it asks for more keys than were typed.
-class TypedKeysOnly final : public Backend {
- public:
-  void Poll(PollKind kind) override {
-    if (kind == PollKind::Keyboard) throw MachineStop{99};
-  }
-  void Sleep(int) override {}
-  WallClock Now() override { return {}; }
-  int64_t ElapsedMs() override { return 0; }
-  void SetTone(int) override {}
-  void Beep() override {}
-};
 
 class LineInputTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "test_backend.h"
 #include "platform/backend.h"
 #include "platform/machine.h"
 #include "shell/equation_file.h"
@@ -24,20 +25,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // Hands the program the typed keys; a dialog still asking after they are gone ends the run.
-class TypedKeysBackend final : public Backend {
+class TypedKeysBackend final : public TestBackend {
  public:
   void Poll(PollKind kind) override {
     if (kind == PollKind::Keyboard && ++emptyPolls_ > 100000) throw MachineStop{99};
   }
-  void Sleep(int ms) override { elapsedMs_ += ms; }
-  WallClock Now() override { return {}; }
-  int64_t ElapsedMs() override { return elapsedMs_; }
-  void SetTone(int) override {}
-  void Beep() override {}
 
  private:
   int emptyPolls_ = 0;
-  int64_t elapsedMs_ = 0;
 };
 
 class MenuCommandTest : public ::testing::Test {
