@@ -35,6 +35,15 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
   }
+  // Without a display SDL falls back to drivers that show nothing; a window nobody can see would
+  // leave the program waiting for keys forever. Only a driver asked for by name may be one of them.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw std::runtime_error(
+        "no display to open the window on (is DISPLAY set?); kurvino-script runs the program "
+        "without one");
+  }
   window_ = std::make_unique<ScreenWindow>(options.scale, options.fullScreen);
   if (!options.mute) audio_ = std::make_unique<SpeakerAudio>();
   SDL_StartTextInput();
