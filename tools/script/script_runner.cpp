@@ -118,11 +118,16 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) {
   failed_ = true;
 }
 
-bool ScriptRunner::WriteOutput(const ScriptLine& line, const std::string& content) {
+std::filesystem::path ScriptRunner::OutputPath(const ScriptLine& line) const {
   std::filesystem::path path(line.text);
   if (path.is_relative()) path = std::filesystem::path(outDir_) / path;
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  return path;
+}
+
+bool ScriptRunner::WriteOutput(const ScriptLine& line, const std::string& content) {
+  const std::filesystem::path path = OutputPath(line);
   std::ofstream file(path, std::ios::binary);
   file << content;
   if (!file) {
@@ -154,10 +159,7 @@ bool ScriptRunner::Check(const ScriptLine& line) {
       }
       return WriteOutput(line, PixelsSnapshot(machine));
     case LineKind::SnapPng: {
-      std::filesystem::path path(line.text);
-      if (path.is_relative()) path = std::filesystem::path(outDir_) / path;
-      std::error_code error;
-      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+      const std::filesystem::path path = OutputPath(line);
       if (!WritePngFile(path.string(), RenderScreen(machine, true))) {
         Fail(line, "cannot write " + path.string());
         return false;

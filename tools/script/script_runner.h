@@ -5,6 +5,7 @@
 // everything before them was delivered and handled.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "headless_backend.h"
@@ -25,6 +26,8 @@ class ScriptRunner final : public WaitPointListener {
   bool Check(const ScriptLine& line);
   void Deliver(const ScriptLine& line);
   void Fail(const ScriptLine& line, const std::string& why);
+  // Where a snapshot goes: a relative name under the output folder, its folders made.
+  std::filesystem::path OutputPath(const ScriptLine& line) const;
   bool WriteOutput(const ScriptLine& line, const std::string& content);
 
   ParsedScript script_;
