@@ -9,6 +9,15 @@ namespace {
 class MouseTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetMachine(); }
+
+  // Puts the pointer at (x, y) with function 4 and reads it back with function 3.
+  static MouseState MovedTo(int x, int y) {
+    MouseState r{4, 0, static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    MouseCall(r);
+    r.functionCode = 3;
+    MouseCall(r);
+    return r;
+  }
 };
 
 TEST_F(MouseTest, ShowAndHideCountAsTheDriverDoes) {
@@ -26,13 +35,7 @@ TEST_F(MouseTest, ShowAndHideCountAsTheDriverDoes) {
 
 TEST_F(MouseTest, TextModePositionsAreMultiplesOfEightOnA640By200Screen) {
   ResetMouse();
-  MouseState r;
-  r.functionCode = 4;
-  r.x = 1000;
-  r.y = 87;
-  MouseCall(r);
-  r.functionCode = 3;
-  MouseCall(r);
+  const MouseState r = MovedTo(1000, 87);
   EXPECT_EQ(r.x, 632);
   EXPECT_EQ(r.y, 80);
   EXPECT_EQ(r.buttons, 0);
@@ -41,13 +44,7 @@ TEST_F(MouseTest, TextModePositionsAreMultiplesOfEightOnA640By200Screen) {
 TEST_F(MouseTest, GraphicsModeCountsPixels) {
   ResetMouse();
   SetScreenMode(ScreenMode::Graphics);
-  MouseState r;
-  r.functionCode = 4;
-  r.x = 637;
-  r.y = 477;
-  MouseCall(r);
-  r.functionCode = 3;
-  MouseCall(r);
+  const MouseState r = MovedTo(637, 477);
   EXPECT_EQ(r.x, 637);
   EXPECT_EQ(r.y, 477);
 }
