@@ -9,7 +9,7 @@
 #include "platform/machine.h"
 #include "shell/equation_file.h"
 #include "shell/main_menu.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 #include "shell/save_dialog.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
-#include "shell/program_state.h"
+#include "dialogs/dialog_kit.h"
+#include "state/program_state.h"
 
 namespace {
 

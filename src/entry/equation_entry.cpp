@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // family parameters.
 #pragma once
 
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 // Throws the current equations away, asks for the kind of function and fills the equation set.
 // Called from the main menu with the main window current; there is no way back once begun.

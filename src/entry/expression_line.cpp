@@ -8,7 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 
 namespace {
 

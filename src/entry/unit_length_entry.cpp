@@ -6,7 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 
 namespace {
 

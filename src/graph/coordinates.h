@@ -3,7 +3,7 @@
 // and world y grows upwards while screen rows grow downwards.
 #pragma once
 
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 // The largest column and row of the 640 x 480 graphics screen (GetMaxX, GetMaxY); the layout of
 // the graph screen is made of fixed numbers for this size.

@@ -4,15 +4,15 @@
 
 #include "entry/number_input.h"
 #include "expr/evaluator.h"
-#include "graph/graph_screen.h"
+#include "plot/graph_screen.h"
 #include "integral/simpson_rule.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
-#include "shell/program_state.h"
+#include "dialogs/dialog_kit.h"
+#include "state/program_state.h"
 
 namespace {
 

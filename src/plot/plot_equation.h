@@ -1,10 +1,7 @@
 // One visit of the graph screen: the curve of one equation and the commands on it.
 #pragma once
 
-#include "shell/program_state.h"
-
-using ExponentTable = int16_t[kTermCount + 1][kEquationCount + 1];
-using CoefficientTable = double[kTermCount + 1][kEquationCount + 1];
+#include "plot/graph_screen_state.h"
 
 // Shows equation `equationIndex` of the given kind on the prepared picture and returns when the
 // visit ends (commandKey Esc). The tables are read, never written back.

@@ -6,7 +6,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 
 namespace {
 

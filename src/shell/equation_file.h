@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 constexpr size_t kCoefficientsOffset = 0;
 constexpr size_t kExponentsOffset = 4000;

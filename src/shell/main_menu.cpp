@@ -9,8 +9,8 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
-#include "shell/program_state.h"
+#include "dialogs/dialog_kit.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 #include "shell/options.h"
 #include "shell/options_choosers.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/text_screen.h"
 #include "shell/main_menu.h"
 #include "shell/menu_dispatch.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 #include "shell/title_screens.h"
 
 void CheckMouse() {

@@ -5,7 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace {
 

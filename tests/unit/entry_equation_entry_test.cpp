@@ -16,9 +16,9 @@
 #include "test_backend.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 #include "shell/equation_file.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "graph/graph_axes.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace {
 

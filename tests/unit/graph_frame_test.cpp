@@ -11,7 +11,7 @@
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "test_backend.h"
-#include "graph/graph_screen.h"
+#include "plot/graph_screen.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace {
 

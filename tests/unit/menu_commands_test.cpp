@@ -18,7 +18,7 @@
 #include "shell/equation_file.h"
 #include "shell/menu_dispatch.h"
 #include "shell/options.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace fs = std::filesystem;
 

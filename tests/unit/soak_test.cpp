@@ -8,7 +8,7 @@
 
 #include "script_parser.h"
 #include "script_runner.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
-#include "shell/program_state.h"
+#include "state/program_state.h"
 #include "shell/title_screens.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/graph_screen.h"
+#include "plot/graph_screen.h"
 
 #include "graph/coordinates.h"
 #include "graph/crosshair.h"

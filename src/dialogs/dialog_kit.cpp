@@ -1,4 +1,4 @@
-#include "shell/dialog_kit.h"
+#include "dialogs/dialog_kit.h"
 
 #include "platform/clock.h"
 #include "platform/speaker.h"

@@ -1,0 +1,24 @@
+// The live parts of the frame: the looks of the command bar, the help line, the pointer position
+// and the print cut lines.
+#pragma once
+
+#include <string>
+
+// Redraws the bar symbols in the active look (while the graph screen waits) or the quiet look
+// (while it draws); nothing without the frame.
+void SetCommandBarLook(bool active);
+
+// The help line for the button under the pointer at (x, y); cleared elsewhere.
+void ShowCommandHelp(int x, int y);
+
+// The world coordinates of the pointer, "[x|y]" with two decimals, redrawn only when they changed
+// from shownX/shownY; nothing without the frame.
+void ShowPointerPosition(std::string& shownX, std::string& shownY);
+
+// Moves one print cut line by a pixel for the scan code of an arrow key and paints it white.
+void MoveCutLine(char code);
+
+// Hide the mouse pointer when the world x (or y) to be drawn lies within 30 pixels of the
+// pointer's column (or row). They only hide; the sweep shows the pointer again at its next step.
+void HideMouseNearX(double x);
+void HideMouseNearY(double y);

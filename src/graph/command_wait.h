@@ -1,0 +1,22 @@
+// The wait for a command on the graph screen: the crosshair over the picture, the mouse pointer
+// over the frame, the live status bar, and the command keys.
+#pragma once
+
+// The characters that end the wait as commands: Enter, Esc, blank, "+", A B D E F I L N R S T W Z
+// and "^".
+bool IsCommandKey(char key);
+
+// Returns when a command key was typed (`key` holds it, upper-cased) or the left or right button
+// was clicked (lastButtons and mouse.buttons hold 1 or 2, mouse.x/y where the button was released,
+// crossX/crossY the position just before the press); `key` may then hold an earlier key that is no
+// command.
+void WaitForCommand(char& key);
+
+// Turns "S" and "F" into 0 where the equations offer no such command.
+void FilterCommandKey(char& key);
+
+// True when no parameter A..Z is in use.
+bool NoParameterUsed();
+
+// Draws or erases the crosshair at (x, y) by exclusive or.
+void ToggleCrosshair(int x, int y);

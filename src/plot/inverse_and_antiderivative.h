@@ -1,0 +1,12 @@
+// The commands "F" (inverse function, the curve mirrored at y = x) and "T" (the antiderivative
+// through the origin), each drawn in one sweep.
+#pragma once
+
+#include "plot/graph_screen_state.h"
+
+// Draws the mirrored segment; called by the segment drawing while inverseShown is set.
+void DrawInverseSegment(GraphScreenState& visit);
+
+// The value of the antiderivative at the sample in hand; called for a general expression at
+// derivative order 0 during the antiderivative pass.
+void EvaluateAntiderivative(GraphScreenState& visit);
