@@ -1,0 +1,4 @@
+#include "plot/integral_hatching.h"
+
+// Placeholder until the real body lands; nothing of it is final.
+void HatchIntegralColumn(GraphScreenState&) {}
