@@ -35,6 +35,7 @@ class GraphScreenTest : public ::testing::Test {
     ResetMachine();
     state = ProgramState{};
     ResetDefaults();
+    state.mouse.functionCode = 3;  // as the start-up leaves it: position readings
     InstallBackend(&visits);
   }
   void TearDown() override {

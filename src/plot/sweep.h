@@ -1,0 +1,17 @@
+// The sweep: one pass of x across the picture that samples the curve and draws it segment by
+// segment.
+#pragma once
+
+#include "plot/graph_screen_state.h"
+
+// From visit.xStart to visit.xEnd (and back again for the antiderivative), one sample after the
+// other: the value, its pixel, the marks, the segment from the sample before, the integral
+// shading, the next step.
+void Sweep(GraphScreenState& visit);
+
+// The line from the sample before to the sample in hand, unless the value is undefined, a pixel
+// lies off the picture, or x lies outside the drawing range.
+void DrawSegment(GraphScreenState& visit);
+
+// x rounded to the nearest integer, an exact half to the even neighbour.
+int RoundHalfEven(double x);
