@@ -7,7 +7,14 @@
 // expression or its difference quotient, the standard-function chain, or the polynomials.
 void EvaluateSample(GraphScreenState& visit);
 
+// Kinds 'g' and 'b': equation visit.equationIndex (over equation 2 for 'b') from its term rows
+// 1..termCount. A value that is no finite number sets valueUndefined and keeps y; a denominator of
+// exactly 0 keeps y as well.
 void EvaluatePolynomials(GraphScreenState& visit);
+// Kind 's': member visit.chainIndex of the chain; ln x and its derivatives only for x > 0.
 void EvaluateStandard(GraphScreenState& visit);
+// Kind 'a' at order 0: the expression with the parameters in use, stored in currentCurve
+// (kMissingSample where it fails); the first good sample after a gap still counts as undefined.
 void EvaluateGeneralSample(GraphScreenState& visit);
+// Kind 'a' from order 1: the central difference of the neighbouring samples of previousCurve.
 void DifferenceQuotient(GraphScreenState& visit);
