@@ -11,6 +11,7 @@ int32_t IntervalCount(double span);
 
 // The integral of `text` in x from a to b over n intervals (n even, at least 2), with the family
 // parameters bound beforehand. The abscissa is advanced by adding the step, as it always was.
-// `ok` is cleared when an evaluation fails or the sum is no finite number; the value then means
-// nothing.
+// `ok` is cleared when an evaluation fails, the sum is no finite number, or the rule with the
+// step doubled, over the same samples, disagrees with it by more than 5 % of the integral of |f|
+// (a pole in the span, or a function too fast for the intervals); the value then means nothing.
 double SimpsonIntegral(std::string_view text, double a, double b, int32_t n, bool& ok);

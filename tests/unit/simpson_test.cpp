@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "expr/evaluator.h"
@@ -59,6 +60,41 @@ TEST(SimpsonRule, FailedEvaluationClearsOk) {
   bool ok = false;
   SimpsonIntegral("X", 0, 1, 2, ok);
   EXPECT_TRUE(ok) << "a good integral sets ok again";
+}
+
+// Across a pole no abscissa lands on it, so every evaluation succeeds and the sum is a confident
+// number; a function too fast for the intervals is as wrong. Both must fail. Well-behaved
+// integrals, an integrable kink at an end (SQRT) and a jump (INT) included, keep the five
+// decimals of the plain rule with today's interval count.
+TEST(SimpsonRule, PolesAndUnsettledSumsFailWhileGoodIntegralsKeepTheirDigits) {
+  struct Case {
+    std::string text;
+    double a, b;
+    const char* shown;  // the five decimals, or nullptr when the integral must fail
+  };
+  const Case cases[] = {
+      {"X^2", 0, 1, "0.33333"},        {"X^3", 0, 2, "4.00000"},
+      {"1/X", 1, 2, "0.69315"},        {"SQRT(X)", 0, 1, "0.66471"},
+      {"INT(X)", 0, 5, "10.03205"},    {"TAN(X)", 0, 1.5, "2.67700"},
+      {"1/X", 0.1, 1, "2.31198"},      {"EXP(X)", 0, 20, "485165453.12681"},
+      {"1/X", -1, 1, nullptr},         {"1/X", -1, 2, nullptr},
+      {"1/X^2", -1, 1, nullptr},       {"TAN(X)", 0, 2, nullptr},
+      {"1/(X-1)", 0, 3, nullptr},      {"1/X", -100, 9000, nullptr},
+      {"1/X", 0.001, 1, nullptr},      {"SIN(30*X)", 0, 3, nullptr},
+      {"TAN(X)", -10, 10, nullptr},  // poles in pairs whose samples cancel in the shown sum
+  };
+  for (const Case& c : cases) {
+    bool ok = false;
+    const double area = SimpsonIntegral(c.text, c.a, c.b, IntervalCount(c.b - c.a), ok);
+    if (c.shown == nullptr) {
+      EXPECT_FALSE(ok) << c.text << " on " << c.a << ".." << c.b << " gave " << area;
+      continue;
+    }
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.5f", area);
+    EXPECT_TRUE(ok) << c.text << " on " << c.a << ".." << c.b;
+    EXPECT_STREQ(shown, c.shown) << c.text << " on " << c.a << ".." << c.b;
+  }
 }
 
 // About ten intervals per unit: the span times 10, rounded with halves to even, plus 1, then even.
