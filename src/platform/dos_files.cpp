@@ -105,6 +105,38 @@ size_t ReadUpTo(int fd, uint8_t* buffer, size_t size) {
   return done;
 }
 
+// A save killed between creating its temporary file and the rename leaves ".NAME.XXXXXX" behind
+// (the six characters of mkstemp). The next save of NAME removes every such file of its own.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view entryName(entry->d_name);
+    if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix)) continue;
+    const std::string_view suffix = entryName.substr(prefix.size());
+    bool alphanumeric = true;
+    for (char c : suffix) alphanumeric = alphanumeric && std::isalnum(static_cast<unsigned char>(c));
+    if (alphanumeric) stale.emplace_back(entryName);
+  }
+  closedir(dir);
+  for (const std::string& entryName : stale) {
+    const std::string path = folder + "/" + entryName;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
+  }
+}
+
+// Forces the folder's entries to the disk, so that a rename survives a power loss. Some file
+// systems refuse this for folders; the rename has happened either way.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -160,12 +192,21 @@ bool WriteDosFile(const std::string& dosName, const uint8_t* data, size_t size) 
   }
 
   const size_t slash = path.rfind('/');
-  std::string temporary = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".XXXXXX";
+  const std::string folder = path.substr(0, slash);
+  const std::string name = path.substr(slash + 1);
+  RemoveStaleTemporaries(folder, name);
+  std::string temporary = folder + "/." + name + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return false;
+  // The data reach the disk before the rename, so that a power loss leaves the old file or the
+  // new one, never an empty one.
   bool ok = WriteAll(fd, data, size) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temporary.c_str());
-  return ok;
+  if (!ok) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
 }

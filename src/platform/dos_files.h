@@ -21,6 +21,8 @@ std::string HostPathOfDosName(const std::string& dosName);
 bool ReadDosFileForUpdate(const std::string& dosName, uint8_t* buffer, size_t size);
 
 // Replaces the file with exactly `size` bytes of `data`. The bytes go to a temporary file beside
-// the target, which is then renamed over it, so a failed save leaves the old file whole. False
-// when the file cannot be written (also when the existing file is read-only).
+// the target, forced to the disk and then renamed over it, and the folder is forced after it, so a
+// failed or interrupted save leaves the old file whole. Temporary files that an earlier, killed
+// save of the same name left behind (".NAME.XXXXXX") are removed first. False when the file
+// cannot be written (also when the existing file is read-only).
 bool WriteDosFile(const std::string& dosName, const uint8_t* data, size_t size);

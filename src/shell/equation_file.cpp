@@ -74,14 +74,12 @@ void RestoreEquationSet(const EquationFileRecord& record, EquationSet& set) {
   if (set.kind == kGeneralFunction && set.expressionText.empty()) set.kind = kNoFunction;
 }
 
-void WriteEquationFile(const EquationFileRecord& record, const std::string& name) {
+bool WriteEquationFile(const EquationFileRecord& record, const std::string& name) {
   const std::string fileName = name.substr(0, kMaxFileNameLength);
   ShowClock();
-  if (!WriteDosFile(fileName, record.data(), record.size())) {
-    WriteChar(7);
-    return;
-  }
+  const bool written = WriteDosFile(fileName, record.data(), record.size());
   ShowClock();
+  return written;
 }
 
 void ReadEquationFile(EquationFileRecord& record, const std::string& name) {

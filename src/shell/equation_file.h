@@ -34,8 +34,9 @@ void StoreEquationSet(const EquationSet& set, EquationFileRecord& record);
 // taken as they stand.
 void RestoreEquationSet(const EquationFileRecord& record, EquationSet& set);
 
-// Writes the record over the file; a file that cannot be written is answered by a beep.
-void WriteEquationFile(const EquationFileRecord& record, const std::string& name);
+// Writes the record over the file. False when the file cannot be written; the old file then stays
+// as it was, and the caller says so on the screen.
+bool WriteEquationFile(const EquationFileRecord& record, const std::string& name);
 // Reads the record from the file; when the file is missing, read-only or short, the record keeps
 // its contents and nothing is said.
 void ReadEquationFile(EquationFileRecord& record, const std::string& name);

@@ -8,6 +8,7 @@
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"
 #include "shell/equation_file.h"
+#include "shell/message_box.h"
 #include "state/program_state.h"
 
 namespace {
@@ -111,6 +112,9 @@ void SaveDialog() {
     // Answering 'J' to the question about an empty set writes that set over the file: this is how
     // old equations are deleted.
     StoreEquationSet(state.equations, state.fileRecord);
-    WriteEquationFile(state.fileRecord, EquationFileName(state.drive));
+    // A beep alone goes unnoticed with the sound off, so a failed save is said on the screen.
+    if (!WriteEquationFile(state.fileRecord, EquationFileName(state.drive))) {
+      ShowMessageBox(" Fehler beim Speichern!");
+    }
   }
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -201,6 +202,25 @@ TEST_F(EquationFileTest, SavingTwiceLeavesOneRecordAndNoTemporaryFile) {
   EXPECT_FALSE(fs::exists(folder_ / "c"));  // a drive folder appears when first written
 }
 
+// A save killed before its rename leaves its temporary file; the next save of the same file
+// removes it, and leaves alone what only looks alike or belongs to another file.
+TEST_F(EquationFileTest, ASaveRemovesTheTemporaryFilesOfAKilledSave) {
+  const EquationFileRecord record = Sample();
+  ASSERT_TRUE(WriteEquationFile(record, "a:\\graph1.grp"));
+  const fs::path drive = folder_ / "a";
+  for (const char* name : {".graph1.grp.Ab12Xy", ".graph1.grp.zzzzzz", ".graph1.grp.toolong7",
+                           ".other.grp.Ab12Xy", "graph1.grp.Ab12Xy"}) {
+    std::ofstream(drive / name) << "half a record";
+  }
+  ASSERT_TRUE(WriteEquationFile(record, "a:\\graph1.grp"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(drive)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".graph1.grp.toolong7", ".other.grp.Ab12Xy",
+                                            "graph1.grp", "graph1.grp.Ab12Xy"}));
+  EXPECT_EQ(FileBytes(drive / "graph1.grp"), std::vector<uint8_t>(record.begin(), record.end()));
+}
+
 TEST_F(EquationFileTest, ReadingGivesTheSavedRecordAndIgnoresBytesBeyondIt) {
   const EquationFileRecord record = Sample();
   WriteEquationFile(record, "c:\\graph1.grp");
@@ -245,25 +265,23 @@ TEST_F(EquationFileTest, AFolderOrAPipeUnderTheNameIsNeitherReadNorReplaced) {
     ReadEquationFile(read, name);
     EXPECT_EQ(read, kept) << name;
   }
-  WriteEquationFile(Sample(), "a:\\graph1.grp");
-  WriteEquationFile(Sample(), "c:\\graph1.grp");
-  EXPECT_EQ(backend_.beeps, 2);
+  EXPECT_FALSE(WriteEquationFile(Sample(), "a:\\graph1.grp"));
+  EXPECT_FALSE(WriteEquationFile(Sample(), "c:\\graph1.grp"));
   EXPECT_TRUE(fs::is_directory(folder_ / "a/graph1.grp"));
   EXPECT_TRUE(fs::is_fifo(folder_ / "c/graph1.grp"));
 }
 
-TEST_F(EquationFileTest, AFailedSaveBeepsAndLeavesTheOldFileWhole) {
+TEST_F(EquationFileTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
   const EquationFileRecord record = Sample();
-  WriteEquationFile(record, "a:\\graph1.grp");
+  EXPECT_TRUE(WriteEquationFile(record, "a:\\graph1.grp"));
   const fs::path path = folder_ / "a/graph1.grp";
   ::chmod(path.c_str(), 0444);
-  WriteEquationFile(EquationFileRecord{}, "a:\\graph1.grp");
-  EXPECT_EQ(backend_.beeps, 1);
+  EXPECT_FALSE(WriteEquationFile(EquationFileRecord{}, "a:\\graph1.grp"));
   ::chmod(path.c_str(), 0644);
   EXPECT_EQ(FileBytes(path), std::vector<uint8_t>(record.begin(), record.end()));
 
-  WriteEquationFile(record, "b:\\graph1.grp");  // no such drive
-  EXPECT_EQ(backend_.beeps, 2);
+  EXPECT_FALSE(WriteEquationFile(record, "b:\\graph1.grp"));  // no such drive
+  EXPECT_EQ(backend_.beeps, 0);  // the save dialog tells the user, not the file layer
 }
 
 TEST_F(EquationFileTest, AFileCopiedFromADosDiskIsFoundWhateverItsCase) {
