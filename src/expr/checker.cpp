@@ -14,5 +14,7 @@ bool CheckExpression(std::string& text) {
   NormalizeExpression(text);
   ExpressionParser<FormSteps> parser(text, false, FormSteps{});
   parser.Parse();
-  return parser.Status() == kEvalSuccess;
+  // A complete expression with characters behind it ("2X", 'X(X+1)') is a typing slip, not the
+  // product it looks like: refused, so that the line is typed again.
+  return parser.Status() == kEvalSuccess && parser.AtEnd();
 }

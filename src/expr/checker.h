@@ -10,6 +10,7 @@
 void NormalizeExpression(std::string& text);
 
 // Normalises the text in place, so that the caller stores the normalised form, and tells whether
-// the parse ended good. The parse ends at the first character that cannot continue the
-// expression: "2X" and '(X+1' are accepted. The empty text is refused.
+// the text is one complete expression: the parse ended good and used every character. So "2X",
+// 'X(X+1)' and 'X2' are refused; a '(' left open at the end is not ('(X+1' and 'SIN(X' are
+// accepted). The empty text is refused. Texts loaded from a file are never checked.
 bool CheckExpression(std::string& text);

@@ -10,7 +10,8 @@
 // and so only tests the form; ValueSteps (evaluation_steps.h) computes and refuses the steps that
 // would leave a domain or the number range. The status plays the part of the checker's mark:
 // every loop goes on only while it is 0, so the first refusal ends the parse. The parse ends at
-// the first character that cannot continue it; what follows is never read ("2X" is worth 2).
+// the first character that cannot continue it; the evaluator never reads what follows ("2X" is
+// worth 2), and the checker refuses a text that has anything left (`AtEnd`).
 #pragma once
 
 #include <string_view>
@@ -42,6 +43,8 @@ class ExpressionParser {
   }
 
   EvalStatus Status() const { return status_; }
+  // Whether the parse has read the whole text.
+  bool AtEnd() const { return reader_.AtEnd(); }
 
  private:
   // No text of at most 255 characters nests deeper; a longer one is refused before the stack

@@ -63,12 +63,20 @@ constexpr CheckCase kCheckCases[] = {
     {"X^", "X^", false},
     {"()", "()", false},
     {")", ")", false},
-    // The parse ends at the first character that cannot continue it.
-    {"2X", "2X", true},
-    {"X(X+1)", "X(X+1)", true},
+    // Characters left over after a complete expression are refused; a '(' left open at the end
+    // is not.
+    {"2x", "2X", false},
+    {"X(X+1)", "X(X+1)", false},
+    {"X2", "X2", false},
+    {"X+1)", "X+1)", false},
+    {"2.5.3", "2.5.3", false},
+    {"SIN(X)X", "SIN(X)X", false},
+    {"(X+1))", "(X+1))", false},
+    {"X ", "X ", true},  // a trailing blank is skipped like any other
     {"(X+1", "(X+1", true},
     {"SIN(X", "SIN(X", true},
-    {"X+1)", "X+1)", true},
+    {"((X", "((X", true},
+    {"SQRT(SIN(X", "SQRT(SIN(X", true},
     {"1/0+*", "1/0+*", false},  // a division by zero is no fault of form
 };
 

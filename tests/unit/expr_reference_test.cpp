@@ -35,6 +35,7 @@ struct Token {
   bool looseMinus = false;  // a '-' at the start of the text or beside a '('
   std::string_view number;  // Number: its characters in the tokenised text
   int slot = 0;             // Variable: 0 for A; Function: 1 for ABS
+  bool end = false;         // Stop: the text is used up, not stopped by a character
 };
 
 std::vector<Token> Tokenize(const std::string& s) {
@@ -104,6 +105,7 @@ std::vector<Token> Tokenize(const std::string& s) {
       i = skipBlanks(i + 1);
       continue;
     }
+    token.end = i >= s.size();
     tokens.push_back(token);
     return tokens;
   }
@@ -115,6 +117,7 @@ class ReferenceParser {
       : tokens_(tokens), variables_(variables), formOnly_(formOnly) {}
 
   double Run() { return Climb(1); }
+  bool AtEnd() const { return Peek().kind == Kind::Stop && Peek().end; }
   int status = 0;
 
  private:
@@ -283,7 +286,7 @@ bool ReferenceAccepts(std::string text) {
   const double unused[26] = {};
   ReferenceParser parser(tokens, unused, true);
   parser.Run();
-  return parser.status == 0;
+  return parser.status == 0 && parser.AtEnd();
 }
 
 class RandomTexts {
