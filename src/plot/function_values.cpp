@@ -142,8 +142,15 @@ void EvaluateStandard(GraphScreenState& visit) {
   const double x = visit.x;
   const int member = visit.chainIndex;
   if (member >= 5 && member <= 9) {
-    state.valueUndefined = !(x > 0.0);
-    if (state.valueUndefined) return;
+    if (!(x > 0.0)) {
+      state.valueUndefined = true;
+      visit.holdUndefined = 1;
+      return;
+    }
+    // The sample before the first one inside the domain stands at a height left over from an
+    // earlier sample: the first is computed but not joined to it, as after a gap of an expression.
+    state.valueUndefined = visit.holdUndefined == 1;
+    visit.holdUndefined = 0;
   }
   if (member >= 11 && member <= 13) {
     state.valueUndefined = std::cos(x) == 0.0;
