@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 #include <string>
 
 #include "platform/codepage437.h"
-#include "platform/png_file.h"
 #include "platform/render.h"
 #include "platform/sdl/input_translation.h"
 #include "platform/sdl/overlay.h"
+#include "platform/sdl/screenshots.h"
 
 namespace {
 
@@ -178,8 +177,9 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (!key.repeat) window_->ToggleFullScreen();
     return;
   }
-  if (code == SDLK_PRINTSCREEN) {
-    if (!key.repeat) SaveScreenshot();
+  // Desktops often take Print for their own screenshot tool, so F12 saves the screen as well.
+  if (code == SDLK_PRINTSCREEN || code == SDLK_F12) {
+    if (!key.repeat) SaveScreenshot(TheMachine());
     return;
   }
   for (uint8_t byte : KeyCodesForKeyDown(code, key.keysym.mod)) TheMachine().keys.push_back(byte);
@@ -232,16 +232,4 @@ void SdlBackend::PresentIfDue() {
   window_->Present(picture);
   presented_ = state;
   presentWanted_ = false;
-}
-
-void SdlBackend::SaveScreenshot() {
-  const std::time_t seconds = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  const std::string name = std::string("kurvino-") + stamp + ".png";
-  if (!WritePngFile(name, RenderScreen(TheMachine(), true))) {
-    std::fprintf(stderr, "kurvino: cannot write %s\n", name.c_str());
-  }
 }

@@ -52,7 +52,6 @@ class SdlBackend final : public Backend {
   // Waits a moment for host input and takes it, the speaker's audio resting meanwhile if it is
   // silent; true when input came.
   bool WaitForInput();
-  void SaveScreenshot();
 
   std::unique_ptr<ScreenWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;

@@ -1,0 +1,124 @@
+#include "platform/sdl/screenshots.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "platform/machine.h"
+#include "platform/png_file.h"
+
+namespace {
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+// The value of XDG_PICTURES_DIR in a user-dirs.dirs file: a line XDG_PICTURES_DIR="$HOME/…" or
+// XDG_PICTURES_DIR="/…", the last one counting as when a shell reads the file. Empty when none.
+std::string PicturesDirFromFile(const std::string& file, const std::string& home) {
+  std::ifstream in(file);
+  std::string line, found;
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') found = value;
+  }
+  return found;
+}
+
+bool MakeFolder(const std::string& folder) {
+  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+uint32_t Blend(uint32_t a, uint32_t b, double share_of_b) {
+  uint32_t result = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const double mixed = ((a >> shift) & 0xFF) * (1.0 - share_of_b) + ((b >> shift) & 0xFF) * share_of_b;
+    result |= static_cast<uint32_t>(mixed + 0.5) << shift;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string ScreenshotFolder() {
+  const std::string home = EnvironmentValue("HOME");
+  std::string configHome = EnvironmentValue("XDG_CONFIG_HOME");
+  if (configHome.empty()) configHome = home + "/.config";
+  std::string pictures = PicturesDirFromFile(configHome + "/user-dirs.dirs", home);
+  if (pictures.empty()) pictures = EnvironmentValue("XDG_PICTURES_DIR");
+  if (pictures.empty() || pictures[0] != '/') {
+    if (home.empty()) return {};
+    pictures = home + "/Pictures";
+  }
+  return pictures + "/Kurvino";
+}
+
+std::string NewScreenshotPath(const std::string& extension) {
+  const std::string folder = ScreenshotFolder();
+  if (folder.empty() || !MakeFolder(folder)) return {};
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = folder + "/kurvino-" + stamp;
+  std::string path = base + "." + extension;
+  struct stat info {};
+  for (int number = 2; stat(path.c_str(), &info) == 0; ++number) {
+    path = base + "-" + std::to_string(number) + "." + extension;
+  }
+  return path;
+}
+
+Picture ScreenshotPicture(const Machine& machine) {
+  Picture shown = RenderScreen(machine, true);
+  if (shown.height == 480) return shown;
+  // Each line of the shot takes the source lines under its centre, blended by how far it lies
+  // between them: the smoothing of the window's last step to the 4:3 area.
+  Picture shot;
+  shot.width = shown.width;
+  shot.height = 480;
+  shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
+  const double step = static_cast<double>(shown.height) / shot.height;
+  for (int y = 0; y < shot.height; ++y) {
+    double position = (y + 0.5) * step - 0.5;
+    if (position < 0) position = 0;
+    const int upper = static_cast<int>(position);
+    const int lower = upper + 1 < shown.height ? upper + 1 : upper;
+    const double share = position - upper;
+    for (int x = 0; x < shot.width; ++x) {
+      shot.pixels[static_cast<size_t>(y) * shot.width + x] =
+          Blend(shown.pixels[static_cast<size_t>(upper) * shown.width + x],
+                shown.pixels[static_cast<size_t>(lower) * shown.width + x], share);
+    }
+  }
+  return shot;
+}
+
+bool SaveScreenshot(const Machine& machine) {
+  const std::string path = NewScreenshotPath("png");
+  if (path.empty()) {
+    std::fprintf(stderr, "kurvino: cannot make the folder %s for the screenshot\n", ScreenshotFolder().c_str());
+    return false;
+  }
+  if (!WritePngFile(path, ScreenshotPicture(machine))) {
+    std::fprintf(stderr, "kurvino: cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::fprintf(stderr, "kurvino: screenshot saved as %s\n", path.c_str());
+  return true;
+}

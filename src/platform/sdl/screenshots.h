@@ -1,0 +1,26 @@
+// Screenshots of the window (Print or F12): the shown screen as a PNG file in the folder Kurvino
+// of the desktop's pictures folder. Nothing here needs SDL, so the unit tests link it.
+#pragma once
+
+#include <string>
+
+#include "platform/render.h"
+
+struct Machine;
+
+// The desktop's pictures folder as `xdg-user-dir PICTURES` reports it: XDG_PICTURES_DIR from
+// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs), else from the environment; else
+// ~/Pictures. Then the folder Kurvino in it. Empty when there is no home folder.
+std::string ScreenshotFolder();
+
+// A free path "kurvino-YYYYMMDD-HHMMSS.EXTENSION" (with "-2", "-3", … when that second is taken)
+// in ScreenshotFolder(), which is created; empty when the folder cannot be made.
+std::string NewScreenshotPath(const std::string& extension);
+
+// The shown screen in the 4:3 shape of the window, 640 x 480: the 400 lines of text mode are
+// stretched as the window stretches them, graphics mode is taken as it is. No pointer, no cursor,
+// blinking characters shown.
+Picture ScreenshotPicture(const Machine& machine);
+
+// Writes the shown screen to a new path; tells on stderr where it went, or that it failed.
+bool SaveScreenshot(const Machine& machine);
