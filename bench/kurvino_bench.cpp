@@ -1,5 +1,5 @@
 // Performance figures: the expression evaluator against muparser and against the same functions
-// written in C++, and Simpson's rule with 100 000 intervals.
+// written in C++, Simpson's rule with 100 000 intervals, and one sweep of the graph screen.
 //
 // Each evaluation benchmark sweeps x across the 597 columns of the picture at unit length 30, as
 // one sweep of the graph screen does, so the figures are per sweep; divide by 597 for one value.
@@ -11,7 +11,14 @@
 
 #include "expr/checker.h"
 #include "expr/evaluator.h"
+#include "graph/graph_frame.h"
 #include "integral/simpson_rule.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "plot/plot_equation.h"
+#include "plot/sweep.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -90,10 +97,58 @@ void Simpson100000(benchmark::State& state) {
   }
 }
 
+// A machine that waits for nothing: no window, no script.
+class QuietBackend final : public Backend {
+ public:
+  void Poll(PollKind) override {}
+  void Sleep(int) override {}
+  WallClock Now() override { return {}; }
+  int64_t ElapsedMs() override { return 0; }
+  void SetTone(int) override {}
+  void Beep() override {}
+};
+
+// One sweep of a general expression with a parameter across the framed picture at unit length 30,
+// drawing included: about 1790 samples. At order 4 the curve is the fourth difference quotient of
+// the samples before; from the fifth derivative on the sweep draws the fourth again, which keeps
+// every repetition the same.
+void Sweep(benchmark::State& bench) {
+  const int order = static_cast<int>(bench.range(0));
+  QuietBackend backend;
+  ResetMachine();
+  InstallBackend(&backend);
+  state = ProgramState{};
+  ResetDefaults();
+  state.mouse.functionCode = 3;
+  state.equations.kind = kGeneralFunction;
+  state.equations.expressionText = "A*SIN(X)+COS(2*X)";
+  CheckExpression(state.equations.expressionText);
+  state.parameters.used['A' - 'A'] = true;
+  state.parameters.values['A' - 'A'] = 2.0;
+  StartGraphics();
+  DrawFrame();
+  GraphScreenState visit;
+  visit.kind = kGeneralFunction;
+  StartVisit(visit);
+  for (int k = 0; k <= order; ++k) {
+    state.derivativeOrder = static_cast<int16_t>(k);
+    SetSweepBounds(visit);
+    Sweep(visit);
+  }
+  if (order > 0) state.derivativeOrder = 5;
+  for (auto _ : bench) {
+    SetSweepBounds(visit);
+    Sweep(visit);
+  }
+  bench.SetLabel(order == 0 ? "A*SIN(X)+COS(2*X)" : "its fourth derivative");
+  InstallBackend(nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(Kurvino)->DenseRange(0, 3);
 BENCHMARK(Muparser)->DenseRange(0, 3);
 BENCHMARK(Native)->DenseRange(0, 3);
 BENCHMARK(Simpson100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sweep)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -99,6 +99,9 @@ double ValueSteps::Add(double a, double b, EvalStatus& status) const {
 
 double ValueSteps::Multiply(double a, double b, EvalStatus& status) const {
   if (a == 0.0 || b == 0.0) return 0.0;
+  // Factors below 1e18 keep ln|a| + ln|b| below 83, inside the bound: the common case needs no
+  // logarithm.
+  if (std::fabs(a) < 1e18 && std::fabs(b) < 1e18) return a * b;
   if (std::log(std::fabs(a)) + std::log(std::fabs(b)) > kRangeBound) {
     status = kEvalTooLarge;
     return 0.0;
