@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/machine.h"
 #include "platform/render.h"
 #include "platform/sdl/screenshots.h"
@@ -20,7 +22,8 @@ namespace fs = std::filesystem;
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() / "kurvino-screenshots-home";
+    // Each test runs in a process of its own, and ctest runs them side by side.
+    home_ = fs::temp_directory_path() / ("kurvino-screenshots-home-" + std::to_string(getpid()));
     fs::remove_all(home_);
     fs::create_directories(home_ / ".config");
     Keep("HOME");
