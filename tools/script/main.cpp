@@ -4,16 +4,29 @@
 #include <sstream>
 #include <string>
 
+#include "kurvino_version.h"
 #include "script_parser.h"
 #include "script_runner.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: kurvino-script [--out DIR] SCRIPT\n"
-               "Runs Kurvino headless, driven by SCRIPT (see docs/script-language.md).\n"
-               "Exit status: 0 all lines ran and every expect held, 1 an expect failed or the\n"
-               "program ended with input left, 2 a malformed script or usage.\n";
+constexpr const char* kUsage =
+    "Usage: kurvino-script [--out DIR] SCRIPT\n"
+    "Runs Kurvino from its start on a headless machine, driven by the lines of SCRIPT: keys,\n"
+    "clicks, waits, snapshots and expectations (see kurvino-script(1) and the script language\n"
+    "in docs/script-language.md). It never opens a window.\n"
+    "\n"
+    "  --out DIR   write snapshots with a relative name under DIR (default: the current folder)\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "  --          ends the options: the next argument is SCRIPT, even if it starts with '-'\n"
+    "\n"
+    "Exit status: 0 all lines ran and every expect held, 1 an expect failed or the program ended\n"
+    "with input left, 2 a malformed script or usage.\n";
+
+// A malformed command line: one line naming --help, and the exit status 2.
+int UsageError(const std::string& message) {
+  std::cerr << "kurvino-script: " << message << " (see kurvino-script --help)\n";
   return 2;
 }
 
@@ -22,20 +35,34 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string outDir = ".";
   std::string scriptPath;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--out" && i + 1 < argc) {
-      outDir = argv[++i];
-    } else if (argument == "--help" || argument == "-h") {
-      Usage();
-      return 0;
-    } else if (scriptPath.empty() && !argument.empty() && argument[0] != '-') {
+    if (optionsEnded || argument.empty() || argument[0] != '-') {
+      if (!scriptPath.empty()) return UsageError("takes one script, not also '" + argument + "'");
       scriptPath = argument;
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (argument == "--version") {
+      std::cout << "kurvino-script " << kKurvinoVersion << "\n";
+      return 0;
+    } else if (argument == "--out" || argument.starts_with("--out=")) {
+      if (argument != "--out") {
+        outDir = argument.substr(6);
+      } else if (i + 1 < argc) {
+        outDir = argv[++i];
+      } else {
+        return UsageError("--out needs a folder");
+      }
+      if (outDir.empty()) return UsageError("--out needs a folder");
     } else {
-      return Usage();
+      return UsageError("unknown option '" + argument + "'");
     }
   }
-  if (scriptPath.empty()) return Usage();
+  if (scriptPath.empty()) return UsageError("no script given");
 
   std::ifstream file(scriptPath, std::ios::binary);
   if (!file) {

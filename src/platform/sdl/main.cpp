@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "kurvino_version.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/run_program.h"
@@ -11,47 +12,73 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kurvino [--scale N] [--fullscreen] [--mute]\n"
-    "  --scale N     window of N times 640 x 480 (default 2, smaller if the display is)\n"
+    "Usage: kurvino [--scale N] [--fullscreen] [--mute]\n"
+    "Kurvino, the function plotter for school mathematics, in a window.\n"
+    "\n"
+    "  --scale N     window of N times 640 x 480, N from 0.5 to 8 (default 2, smaller if the\n"
+    "                display is)\n"
     "  --fullscreen  start in full screen (Alt+Enter switches)\n"
     "  --mute        no sound\n"
-    "The Print key saves the screen as kurvino-YYYYMMDD-HHMMSS.png in the current folder.\n";
+    "  --help        show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "\n"
+    "The Print key saves the screen as kurvino-YYYYMMDD-HHMMSS.png in the current folder.\n"
+    "See the manual page kurvino(1) and the user guide.\n";
 
-// Reads the options; false (with a message) when they are malformed.
-bool ParseOptions(int argc, char** argv, WindowOptions& options, bool& help) {
+// A malformed command line: one line naming --help, and the exit status 2.
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "kurvino: %s (see kurvino --help)\n", message.c_str());
+  return 2;
+}
+
+// The window's scale from the text after --scale; false when it is no number from 0.5 to 8.
+bool ReadScale(const std::string& text, double& scale) {
+  char* end = nullptr;
+  scale = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && scale >= 0.5 && scale <= 8;
+}
+
+// Reads the options; -1 when the program should run, otherwise the exit status after help, the
+// version or a usage error.
+int ParseOptions(int argc, char** argv, WindowOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
-      help = true;
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (option == "--version") {
+      std::printf("kurvino %s\n", kKurvinoVersion);
+      return 0;
     } else if (option == "--fullscreen") {
       options.fullScreen = true;
     } else if (option == "--mute") {
       options.mute = true;
-    } else if (option == "--scale" && i + 1 < argc) {
-      char* end = nullptr;
-      options.scale = std::strtod(argv[++i], &end);
-      if (*end != '\0' || !(options.scale >= 0.5 && options.scale <= 8)) {
-        std::fprintf(stderr, "kurvino: --scale wants a number from 0.5 to 8\n");
-        return false;
+    } else if (option == "--scale" || option.starts_with("--scale=")) {
+      std::string number;
+      if (option != "--scale") {
+        number = option.substr(8);
+      } else if (i + 1 < argc) {
+        number = argv[++i];
+      } else {
+        return UsageError("--scale needs a number from 0.5 to 8");
       }
+      if (!ReadScale(number, options.scale)) {
+        return UsageError("--scale wants a number from 0.5 to 8, not '" + number + "'");
+      }
+    } else if (option.starts_with("-")) {
+      return UsageError("unknown option '" + option + "'");
     } else {
-      std::fprintf(stderr, "kurvino: unknown option %s\n%s", option.c_str(), kUsage);
-      return false;
+      return UsageError("takes no arguments, not '" + option + "'");
     }
   }
-  return true;
+  return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   WindowOptions options;
-  bool help = false;
-  if (!ParseOptions(argc, argv, options, help)) return 2;
-  if (help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
   try {
     SdlBackend backend(options);
     InstallBackend(&backend);
