@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "  --help        show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
-    "The Print key saves the screen as kurvino-YYYYMMDD-HHMMSS.png in the current folder.\n"
+    "Print or F12 saves the screen as kurvino-YYYYMMDD-HHMMSS.png in the folder Kurvino of the\n"
+    "desktop's pictures folder (~/Pictures).\n"
     "See the manual page kurvino(1) and the user guide.\n";
 
 // A malformed command line: one line naming --help, and the exit status 2.
