@@ -3,11 +3,10 @@
 // what ends it.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "test_backend.h"
+#include "typing_backend.h"
 #include "graph/graph_dialogs.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -16,26 +15,6 @@
 namespace {
 
 constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
-
-// Hands over one key whenever the editor has paused since the last one, as a person typing while
-// the caret blinks; keeps the screen as it was when Enter came. Out of keys, the run stops.
-class TypingBackend final : public TestBackend {
- public:
-  void Poll(PollKind kind) override {
-    if (kind != PollKind::Keyboard) return;
-    if (pending.empty()) throw MachineStop{99};
-    if (sleptMs == sleptAtLastKey) return;
-    if (pending.front() == kEnter) screenAtEnter = TheMachine().graphics;
-    TheMachine().keys.push_back(pending.front());
-    pending.pop_front();
-    sleptAtLastKey = sleptMs;
-  }
-
-  std::deque<uint8_t> pending;
-  int64_t sleptAtLastKey = 0;
-  GraphicsScreen screenAtEnter;
-};
 
 class GraphDialogsTest : public ::testing::Test {
  protected:

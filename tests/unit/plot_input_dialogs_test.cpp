@@ -3,10 +3,9 @@
 // and the picture under the box put back.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
-#include "test_backend.h"
+#include "typing_backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "plot/graph_screen_state.h"
@@ -14,23 +13,6 @@
 #include "state/program_state.h"
 
 namespace {
-
-// Hands over one key whenever the dialog has paused since the last one, as a person typing while
-// the caret blinks. Out of keys, the run stops.
-class TypingBackend final : public TestBackend {
- public:
-  void Poll(PollKind kind) override {
-    if (kind != PollKind::Keyboard) return;
-    if (pending.empty()) throw MachineStop{99};
-    if (sleptMs == sleptAtLastKey) return;
-    TheMachine().keys.push_back(pending.front());
-    pending.pop_front();
-    sleptAtLastKey = sleptMs;
-  }
-
-  std::deque<uint8_t> pending;
-  int64_t sleptAtLastKey = 0;
-};
 
 class InputDialogsTest : public ::testing::Test {
  protected:
