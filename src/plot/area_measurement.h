@@ -1,6 +1,8 @@
 // The area command "A": regions measured by counting their pixels.
 #pragma once
 
+#include <cstdint>
+
 #include "plot/graph_screen_state.h"
 
 // The whole command: waits for a click into the picture and measures the region there, again for
@@ -8,5 +10,19 @@
 void AreaCommand(GraphScreenState& visit);
 
 // Measures the region around the clicked pixel (x, y), shows the running total, waits for the
-// next click and measures again; returns when the user ends the command.
+// next click and measures again; returns when the user ends the command. The picture is left as
+// it was apart from the red dots and the status-bar text.
 void MeasureArea(GraphScreenState& visit, int x, int y);
+
+// Counts the pixels of the region around (x, y), starting from the lowest passable pixel below
+// it, and dots what it counted; the walk along the region's lower edge that MeasureArea runs for
+// one click. Ends on every picture: each step of the walk moves one column.
+int32_t MeasureRegion(int x, int y);
+
+// Colour 0, 7, 11 or the background (15 on the light picture, 0 on the dark one); pixels off the
+// screen are never passable.
+bool IsPassable(int x, int y);
+
+// Counts the passable pixels from (x, y) upwards and turns the background ones on rows divisible
+// by 3 red; returns the count.
+int32_t CountColumn(int x, int y);

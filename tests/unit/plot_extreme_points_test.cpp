@@ -1,0 +1,204 @@
+// Marks of maxima, minima and inflection points: the shape tests on six-sample histories with
+// their switches and common conditions, and the cross and label of a mark.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_backend.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "plot/extreme_points.h"
+#include "state/program_state.h"
+
+namespace {
+
+class ExtremePointsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetMachine();
+    state = ProgramState{};
+    ResetDefaults();
+    StartGraphics();
+    TheMachine().drawnTexts.clear();
+  }
+  void TearDown() override { ResetMachine(); }
+
+  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
+
+  // The first letters of the labels drawn, in order.
+  static std::string MarkLetters() {
+    std::string letters;
+    for (const DrawnText& t : TheMachine().drawnTexts) letters += t.text.front();
+    return letters;
+  }
+};
+
+struct ShapeCase {
+  const char* name;
+  double y[6];  // y1 (newest) .. y6
+  bool extremes, inflections, plus;
+  int order;
+  bool inverse;
+  int previousColumn;
+  int evalError;
+  const char* marks;
+};
+
+// Maximum H: y1 < y2 < y3 > y4 > y5. Minimum T: the mirror. Inflection W with d_k = y(k+1) - y(k):
+// d1 < d2 < d3 > d4, or d1 > d2 > d3 < d4 < d5.
+const ShapeCase kShapes[] = {
+    {"maximum", {1, 2, 3, 2, 1, 0}, true, false, false, 0, false, 319, 0, "H"},
+    {"minimum", {3, 2, 1, 2, 3, 4}, true, false, false, 0, false, 319, 0, "T"},
+    {"maximum, extreme marks off", {1, 2, 3, 2, 1, 0}, false, true, false, 0, false, 319, 0, ""},
+    {"plateau at the top", {1, 2, 3, 3, 2, 1}, true, false, false, 0, false, 319, 0, ""},
+    {"flat oldest pair", {1, 2, 3, 2, 2, 0}, true, false, false, 0, false, 319, 0, ""},
+    {"flat newest pair", {2, 2, 3, 2, 1, 0}, true, false, false, 0, false, 319, 0, ""},
+    {"rising only", {6, 5, 4, 3, 2, 1}, true, true, false, 0, false, 319, 0, ""},
+    {"slope differences peak at d3", {0, -3, -5, -6, -8, -13}, true, true, false, 0, false, 319, 0,
+     "W"},
+    {"slope differences dip at d3", {0, 3, 5, 6, 8, 11}, true, true, false, 0, false, 319, 0, "W"},
+    {"peak at d3, inflection marks off", {0, -3, -5, -6, -8, -13}, true, false, false, 0, false,
+     319, 0, ""},
+    {"dip at d3 but d4 = d5", {0, 3, 5, 6, 8, 10}, true, true, false, 0, false, 319, 0, ""},
+    {"peak at d3 but d3 = d4", {0, -3, -5, -6, -7, -13}, true, true, false, 0, false, 319, 0, ""},
+    {"inflection and maximum in one sample", {0, 3, 4, 2, 1, 1}, true, true, false, 0, false,
+     319, 0, "WH"},
+    {"derivative: no marks without plus", {1, 2, 3, 2, 1, 0}, true, true, false, 1, false, 319, 0,
+     ""},
+    {"derivative with plus: extremes only", {1, 2, 3, 2, 1, 0}, false, false, true, 1, false, 319,
+     0, "H"},
+    {"derivative with plus: no inflection", {0, 3, 5, 6, 8, 11}, false, true, true, 1, false, 319,
+     0, ""},
+    {"plus on the function itself marks nothing", {1, 2, 3, 2, 1, 0}, false, false, true, 0, false,
+     319, 0, ""},
+    {"inverse function", {3, 2, 1, 2, 3, 4}, true, true, false, 0, true, 319, 0, ""},
+    {"previous sample 5 pixels from the left frame", {1, 2, 3, 2, 1, 0}, true, false, false, 0,
+     false, 25, 0, ""},
+    {"previous sample 6 pixels from the left frame", {1, 2, 3, 2, 1, 0}, true, false, false, 0,
+     false, 26, 0, "H"},
+    {"previous sample 5 pixels from the right frame", {1, 2, 3, 2, 1, 0}, true, false, false, 0,
+     false, 614, 0, ""},
+    {"previous sample 6 pixels from the right frame", {1, 2, 3, 2, 1, 0}, true, false, false, 0,
+     false, 613, 0, "H"},
+    {"evaluation fault", {1, 2, 3, 2, 1, 0}, true, false, false, 0, false, 319, 4, ""},
+};
+
+TEST_F(ExtremePointsTest, ShapesSwitchesAndCommonConditions) {
+  for (const ShapeCase& c : kShapes) {
+    SCOPED_TRACE(c.name);
+    TheMachine().drawnTexts.clear();
+    state.showExtremePoints = c.extremes;
+    state.showInflectionPoints = c.inflections;
+    state.plusCommand = c.plus;
+    state.derivativeOrder = static_cast<int16_t>(c.order);
+    state.inverseShown = c.inverse;
+    GraphScreenState visit;
+    for (int k = 1; k <= 6; ++k) {
+      visit.yHistory[k] = c.y[k - 1] / 10.0;  // small values keep the mark on the picture
+      visit.xHistory[k] = (6 - k) / 10.0;
+    }
+    visit.previousColumn = static_cast<int16_t>(c.previousColumn);
+    visit.evalError = static_cast<int16_t>(c.evalError);
+    FindExtremaAndInflections(visit);
+    EXPECT_EQ(MarkLetters(), c.marks);
+  }
+}
+
+// Values of 500 or more in magnitude are never marked; the picture is moved so that the mark
+// would be on it.
+TEST_F(ExtremePointsTest, NoMarkAt500OrMore) {
+  state.showExtremePoints = true;
+  state.unitLength = 1;
+  for (double top : {499.9, 500.0, -500.0, -499.9}) {
+    SCOPED_TRACE(top);
+    TheMachine().drawnTexts.clear();
+    state.originOffsetY = static_cast<int16_t>(top);
+    GraphScreenState visit;
+    const double shape[6] = {-2, -1, 0, -1, -2, -3};
+    for (int k = 1; k <= 6; ++k) visit.yHistory[k] = top + (top > 0 ? shape[k - 1] : -shape[k - 1]);
+    visit.previousColumn = 319;
+    FindExtremaAndInflections(visit);
+    EXPECT_EQ(MarkLetters(), std::abs(top) < 500 ? (top > 0 ? "H" : "T") : "");
+  }
+}
+
+// One mark: the cross, the label text, its colours and its place.
+TEST_F(ExtremePointsTest, CrossAndLabel) {
+  GraphScreenState visit;
+  visit.xHistory[3] = 1.0;
+  visit.yHistory[3] = 2.5;
+  MarkPoint(visit, 'H');
+  // (1, 2.5) is at column 349, row 164 with u = 30.
+  EXPECT_EQ(visit.markX, 349);
+  EXPECT_EQ(visit.markY, 164);
+  for (int d = -2; d <= 2; ++d) {
+    EXPECT_EQ(Pixel(349 + d, 164 + d), 14);
+    EXPECT_EQ(Pixel(349 + d, 164 - d), 14);
+  }
+  EXPECT_EQ(Pixel(350, 164), 0);
+  ASSERT_EQ(TheMachine().drawnTexts.size(), 1u);
+  const DrawnText& label = TheMachine().drawnTexts[0];
+  EXPECT_EQ(label.text, "H(1.00|2.50)");
+  EXPECT_EQ(label.colour, 12);
+  EXPECT_EQ(label.font, 2);
+  EXPECT_EQ(label.size, 4);
+  EXPECT_EQ(label.direction, 0);
+  EXPECT_EQ(label.hjust, 1);
+  EXPECT_EQ(label.vjust, 1);
+  EXPECT_EQ(label.x, 349);
+  EXPECT_EQ(label.y, 154);
+
+  // The light background: a red cross and a black label; a minimum's label below its cross;
+  // values that round to zero are never "-0.00"; the origin offsets move the mark.
+  TheMachine().drawnTexts.clear();
+  state.invertedPicture = true;
+  state.originOffsetX = -10;
+  state.originOffsetY = 5;
+  visit.xHistory[3] = -0.004;
+  visit.yHistory[3] = -1.0 / 3.0;
+  MarkPoint(visit, 'T');
+  EXPECT_EQ(visit.markX, 309);
+  EXPECT_EQ(visit.markY, 254);
+  EXPECT_EQ(Pixel(307, 252), 4);
+  EXPECT_EQ(Pixel(311, 252), 4);
+  ASSERT_EQ(TheMachine().drawnTexts.size(), 1u);
+  EXPECT_EQ(TheMachine().drawnTexts[0].text, "T(0.00|-0.33)");
+  EXPECT_EQ(TheMachine().drawnTexts[0].colour, 0);
+  EXPECT_EQ(TheMachine().drawnTexts[0].y, 264);
+}
+
+// Marks closer than six pixels to the frame are not drawn; labels near an edge move inwards.
+TEST_F(ExtremePointsTest, MarksNearTheEdges) {
+  state.unitLength = 1;
+  const struct {
+    int frame, column, row;
+    char letter;
+    bool drawn;
+    int labelDx, labelDy;
+  } cases[] = {
+      {20, 25, 200, 'H', false, 0, 0},    {20, 26, 200, 'H', true, 30, -10},
+      {20, 614, 200, 'H', false, 0, 0},   {20, 613, 200, 'H', true, -30, -10},
+      {20, 300, 25, 'H', false, 0, 0},    {20, 300, 26, 'H', true, 0, 10},
+      {20, 300, 40, 'W', true, 0, 10},    {20, 300, 41, 'W', true, 0, -10},
+      {20, 300, 453, 'T', true, 0, -10},  {20, 300, 438, 'T', true, 0, 10},
+      {20, 300, 454, 'T', false, 0, 0},   {0, 5, 200, 'H', false, 0, 0},
+      {0, 6, 6, 'H', true, 30, 10},       {0, 633, 473, 'T', true, -30, -10},
+      {0, 634, 200, 'T', false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame << " " << c.column << " " << c.row << c.letter);
+    TheMachine().drawnTexts.clear();
+    state.frameMargin = static_cast<int16_t>(c.frame);
+    GraphScreenState visit;
+    visit.xHistory[3] = c.column - 319;
+    visit.yHistory[3] = 239 - c.row;
+    MarkPoint(visit, c.letter);
+    ASSERT_EQ(TheMachine().drawnTexts.size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(Pixel(c.column + 2, c.row + 2), c.drawn ? 14 : 0);
+    if (!c.drawn) continue;
+    EXPECT_EQ(TheMachine().drawnTexts[0].x, c.column + c.labelDx);
+    EXPECT_EQ(TheMachine().drawnTexts[0].y, c.row + c.labelDy);
+  }
+}
+
+}  // namespace
