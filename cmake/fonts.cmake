@@ -8,3 +8,5 @@ foreach(part console_fonts hershey_fonts)
     include(${CMAKE_SOURCE_DIR}/cmake/${part}.cmake)
   endif()
 endforeach()
+# The generated sources alone, for the web build, whose generators must run on the build machine.
+add_custom_target(kurvino_fonts DEPENDS ${KURVINO_GENERATED_SOURCES})

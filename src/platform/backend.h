@@ -1,8 +1,9 @@
 // The boundary between the emulated machine and the host. A backend shows the machine to a person
 // or a test and feeds it input; the program never sees the host.
 //
-// Two backends exist: the SDL window (src/platform/sdl/) and the headless machine of kurvino-script
-// (tools/script/). No SDL or OS type crosses this interface.
+// Three backends exist: the SDL window (src/platform/sdl/), the web page (src/platform/web/) and the
+// headless machine of kurvino-script (tools/script/). No SDL, browser or OS type crosses this
+// interface.
 #pragma once
 
 #include <cstdint>
@@ -46,4 +47,7 @@ class Backend {
   // Something was drawn (a pixel or a cell changed); the headless backend uses it to tell a loop
   // that waits for the mouse alone from one that draws.
   virtual void NoteDrawing() {}
+
+  // A file on a drive was written; the web page copies the drives into the browser's storage.
+  virtual void NoteFileWritten() {}
 };

@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/machine.h"
+
 namespace {
 
 std::string EnvironmentValue(const char* name) {
@@ -208,5 +211,6 @@ bool WriteDosFile(const std::string& dosName, const uint8_t* data, size_t size) 
     return false;
   }
   SyncFolder(folder);
+  TheBackend().NoteFileWritten();
   return true;
 }

@@ -1,8 +1,5 @@
 #include "platform/sdl/input_translation.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 struct ExtendedKey {
@@ -43,19 +40,6 @@ std::vector<uint8_t> KeyCodesForKeyDown(SDL_Keycode key, uint16_t modifiers) {
     }
   }
   return {};
-}
-
-void PointerFromFraction(double u, double v, ScreenMode mode, int& x, int& y) {
-  const auto scaled = [](double fraction, int size) {
-    return std::clamp(static_cast<int>(std::floor(fraction * size)), 0, size - 1);
-  };
-  if (mode == ScreenMode::Text) {
-    x = scaled(u, 640) / 8 * 8;
-    y = scaled(v, 200) / 8 * 8;
-  } else {
-    x = scaled(u, kGraphicsWidth);
-    y = scaled(v, kGraphicsHeight);
-  }
 }
 
 int MouseButtonBit(uint8_t sdlButton) {

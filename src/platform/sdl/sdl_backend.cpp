@@ -7,26 +7,19 @@
 #include <string>
 
 #include "platform/codepage437.h"
+#include "platform/host_clock.h"
+#include "platform/host_pointer.h"
+#include "platform/presented_picture.h"
 #include "platform/render.h"
 #include "platform/sdl/input_translation.h"
-#include "platform/sdl/overlay.h"
 #include "platform/sdl/screenshots.h"
 
 namespace {
 
-constexpr uint64_t kFrameMs = 16;       // at most about 60 presents a second
-constexpr uint64_t kBlinkHalfMs = 250;  // blinking cells and the cursor at 2 Hz
-// A loop that reads only the mouse and changes nothing for this many readings is waiting.
-constexpr int kIdleMousePollsBeforeWait = 50;
+constexpr uint64_t kFrameMs = 16;  // at most about 60 presents a second
 constexpr uint64_t kEventCheckMs = 4;
-// How long the picture must stay unchanged before a poll counts as waiting.
-constexpr uint64_t kQuietBeforeWaitMs = 8;
 // How long a waiting program's poll may wait for host input; input ends the wait at once.
 constexpr int kIdleWaitMs = 2;
-
-bool AnyBlinkingCell(const TextScreen& text) {
-  return std::any_of(text.cells.begin(), text.cells.end(), [](const TextCell& cell) { return cell.blink; });
-}
 
 }  // namespace
 
@@ -57,20 +50,10 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::Poll(PollKind kind) {
   PresentIfDue();
-  const uint64_t now = SDL_GetTicks64();
-  if (TheMachine().screenVersion != polledVersion_) {
-    polledVersion_ = TheMachine().screenVersion;
-    lastChangeMs_ = now;
-  }
-  // A program whose picture has not changed for a while and that asks the keyboard is waiting; so
-  // is one that has read only the mouse for a long run. It gives the processor away until input
-  // comes, for a moment only. A loop that draws now and then between its keyboard queries (the
-  // dissolving title) is not waiting and runs at full speed.
-  const bool quiet = now - lastChangeMs_ >= kQuietBeforeWaitMs;
-  if (!quiet || kind == PollKind::Keyboard) idleMousePolls_ = 0;
-  const bool waiting = quiet && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
+  // A waiting program gives the processor away until input comes, for a moment only.
+  const bool waiting = waitDetector_.Waiting(kind, TheMachine().screenVersion, SDL_GetTicks64());
   const bool tookEvents = waiting ? WaitForInput() : TakeEvents();
-  if (tookEvents) idleMousePolls_ = 0;
+  if (tookEvents) waitDetector_.NoteInput();
   // A click shorter than the gap between two readings still shows in one reading.
   TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
   if (kind == PollKind::Mouse) pressedButtons_ = 0;
@@ -99,15 +82,7 @@ void SdlBackend::Sleep(int ms) {
   }
 }
 
-WallClock SdlBackend::Now() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
-          local.tm_hour,        local.tm_min,     local.tm_sec,  static_cast<int>(ms / 10)};
-}
+WallClock SdlBackend::Now() { return HostWallClock(); }
 
 int64_t SdlBackend::ElapsedMs() { return static_cast<int64_t>(SDL_GetTicks64() - startTicks_); }
 
@@ -193,26 +168,6 @@ void SdlBackend::MovePointer(int windowX, int windowY) {
   PointerFromFraction(u, v, m.mode, m.mouse.x, m.mouse.y);
 }
 
-SdlBackend::ShownState SdlBackend::CurrentShownState() const {
-  const Machine& m = TheMachine();
-  ShownState state;
-  state.screenVersion = m.screenVersion;
-  if (m.mode == ScreenMode::Text) {
-    const bool cursorShown = TextCursorShown(m.text);
-    if (cursorShown || AnyBlinkingCell(m.text)) state.blinkOn = (SDL_GetTicks64() / kBlinkHalfMs) % 2 == 0;
-    if (cursorShown) {
-      state.cursorColumn = m.text.windowLeft + m.text.cursorX - 1;
-      state.cursorRow = m.text.windowTop + m.text.cursorY - 1;
-    }
-  }
-  state.pointerShown = m.mouse.installed && m.mouse.visibility == 0;
-  if (state.pointerShown) {
-    state.pointerX = m.mouse.x;
-    state.pointerY = m.mouse.y;
-  }
-  return state;
-}
-
 void SdlBackend::PresentIfDue() {
   const uint64_t now = SDL_GetTicks64();
   if (now - lastPresentCheckMs_ < kFrameMs) return;
@@ -222,14 +177,9 @@ void SdlBackend::PresentIfDue() {
     SDL_ShowCursor(installed ? SDL_DISABLE : SDL_ENABLE);  // the driver's pointer stands in for it
     hostCursorHidden_ = installed;
   }
-  const ShownState state = CurrentShownState();
+  const ShownState state = CurrentShownState(TheMachine(), now);
   if (state == presented_ && !presentWanted_) return;
-
-  const Machine& m = TheMachine();
-  Picture picture = RenderScreen(m, state.blinkOn);
-  if (m.mode == ScreenMode::Text && state.blinkOn) DrawTextCursor(picture, m.text);
-  if (state.pointerShown) DrawMousePointer(picture, m);
-  window_->Present(picture);
+  window_->Present(PresentedPicture(TheMachine(), state));
   presented_ = state;
   presentWanted_ = false;
 }

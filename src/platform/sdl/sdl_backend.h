@@ -9,6 +9,8 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
+#include "platform/presented_picture.h"
+#include "platform/wait_detector.h"
 #include "platform/sdl/screen_window.h"
 #include "platform/sdl/speaker_audio.h"
 
@@ -31,22 +33,11 @@ class SdlBackend final : public Backend {
   void Beep() override;
 
  private:
-  // What the presented picture depends on beside the screen memory.
-  struct ShownState {
-    uint64_t screenVersion = 0;
-    bool blinkOn = false;
-    int cursorColumn = 0, cursorRow = 0;  // 0 when no cursor shows
-    bool pointerShown = false;
-    int pointerX = 0, pointerY = 0;
-    bool operator==(const ShownState&) const = default;
-  };
-
   // Moves pending host events into the machine; true when there were any.
   bool TakeEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void MovePointer(int windowX, int windowY);
-  ShownState CurrentShownState() const;
   // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
   // Waits a moment for host input and takes it, the speaker's audio resting meanwhile if it is
@@ -60,9 +51,7 @@ class SdlBackend final : public Backend {
   uint64_t lastPresentCheckMs_ = 0;
   ShownState presented_;
   bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
-  uint64_t polledVersion_ = 0;
-  uint64_t lastChangeMs_ = 0;  // when a poll last found the picture changed
-  int idleMousePolls_ = 0;
+  WaitDetector waitDetector_;
   bool hostCursorHidden_ = false;
   int heldButtons_ = 0;     // the host's buttons down now
   int pressedButtons_ = 0;  // pressed since the last mouse reading

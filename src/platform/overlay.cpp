@@ -1,4 +1,4 @@
-#include "platform/sdl/overlay.h"
+#include "platform/overlay.h"
 
 #include <algorithm>
 

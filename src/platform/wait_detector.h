@@ -1,0 +1,29 @@
+// Tells a waiting program from a busy one by its polls, for the backends that give the processor
+// away while the program waits (the window, the web page).
+//
+// A program whose picture has not changed for a moment and that asks the keyboard is waiting; so
+// is one that has read only the mouse for a long run. A loop that draws now and then between its
+// keyboard queries (the dissolving title) is not waiting and runs at full speed.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend.h"
+
+class WaitDetector {
+ public:
+  // Called on every poll with the machine's screen version and the host's clock.
+  bool Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs);
+  // Input came: the program is busy with it until it waits again.
+  void NoteInput() { idleMousePolls_ = 0; }
+
+ private:
+  // A loop that reads only the mouse and changes nothing for this many readings is waiting.
+  static constexpr int kIdleMousePollsBeforeWait = 50;
+  // How long the picture must stay unchanged before a poll counts as waiting.
+  static constexpr uint64_t kQuietBeforeWaitMs = 8;
+
+  uint64_t polledVersion_ = 0;
+  uint64_t lastChangeMs_ = 0;  // when a poll last found the picture changed
+  int idleMousePolls_ = 0;
+};

@@ -1,0 +1,25 @@
+// kurvino in a web page: the drives in the browser's storage, the web backend installed, the
+// program run. The page (index.html, kurvino-page.js) starts it once the drives are read.
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "platform/machine.h"
+#include "platform/web/web_backend.h"
+#include "shell/run_program.h"
+
+// clang-format off
+EM_JS(void, web_program_ended, (int exitCode), { Kurvino.programEnded(exitCode); });
+// clang-format on
+
+int main() {
+  // The page mounts the browser's storage at these folders before the program starts.
+  setenv("KURVINO_DRIVE_A", "/kurvino/a", 1);
+  setenv("KURVINO_DRIVE_C", "/kurvino/c", 1);
+  WebBackend backend;
+  InstallBackend(&backend);
+  const int exitCode = RunProgram();
+  InstallBackend(nullptr);
+  web_program_ended(exitCode);
+  return exitCode;
+}

@@ -1,0 +1,201 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/codepage437.h"
+#include "platform/host_clock.h"
+#include "platform/host_pointer.h"
+#include "platform/machine.h"
+#include "platform/render.h"
+#include "platform/web/dom_keys.h"
+
+namespace {
+
+constexpr double kFrameMs = 16;  // at most about 60 presents a second
+// How long a waiting program gives control to the browser at most; input ends it at once. Long
+// enough that a waiting page costs almost nothing, short enough for the blink and the clock.
+constexpr int kIdleWaitMs = 20;
+
+// The kinds of events in the page's queue (kurvino-page.js).
+enum EventKind { kNone = 0, kText = 1, kKey = 2, kMove = 3, kButtonDown = 4, kButtonUp = 5, kPrint = 6 };
+
+struct PageEvent {
+  int kind = kNone;
+  double u = 0, v = 0;  // the pointer as fractions of the canvas
+  int button = 0;
+  std::string text;  // typed text (UTF-8), or a key's name and code separated by a newline
+};
+
+// clang-format off
+EM_JS(int, web_take_event, (double* numbers, char* text, int textSize), {
+  const event = Kurvino.events.shift();
+  if (!event) return 0;
+  HEAPF64[numbers >> 3] = event.u || 0;
+  HEAPF64[(numbers >> 3) + 1] = event.v || 0;
+  HEAPF64[(numbers >> 3) + 2] = event.button || 0;
+  stringToUTF8(event.text || "", text, textSize);
+  return event.kind;
+});
+
+EM_JS(void, web_present, (const uint8_t* rgba, int width, int height), {
+  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+});
+
+EM_JS(void, web_save_png, (const uint8_t* rgba, int width, int height), {
+  Kurvino.savePng(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+});
+
+EM_JS(void, web_hide_host_cursor, (int hidden), { Kurvino.hideHostCursor(hidden !== 0); });
+EM_JS(void, web_set_tone, (int hz), { Kurvino.setTone(hz); });
+EM_JS(void, web_beep, (), { Kurvino.beep(); });
+EM_JS(void, web_files_written, (), { Kurvino.syncDrives(); });
+
+// Resolves after ms milliseconds or at the next input event, whichever comes first; 0 gives the
+// browser one turn (it paints and runs its handlers) and comes back at once.
+EM_ASYNC_JS(void, web_wait, (int ms), { await Kurvino.wait(ms); });
+// clang-format on
+
+bool TakeEvent(PageEvent& event) {
+  double numbers[3] = {};
+  char text[64] = {};
+  event.kind = web_take_event(numbers, text, sizeof text);
+  event.u = numbers[0];
+  event.v = numbers[1];
+  event.button = static_cast<int>(numbers[2]);
+  event.text = text;
+  return event.kind != kNone;
+}
+
+// The picture as the canvas takes it: bytes R, G, B, A.
+void ToRgba(const Picture& picture, std::vector<uint8_t>& rgba) {
+  rgba.resize(picture.pixels.size() * 4);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    const uint32_t pixel = picture.pixels[i];
+    rgba[4 * i] = static_cast<uint8_t>(pixel >> 16);
+    rgba[4 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+    rgba[4 * i + 2] = static_cast<uint8_t>(pixel);
+    rgba[4 * i + 3] = 255;
+  }
+}
+
+}  // namespace
+
+WebBackend::WebBackend() : startMs_(emscripten_get_now()) {}
+
+void WebBackend::Poll(PollKind kind) {
+  PresentIfDue();
+  const double now = emscripten_get_now();
+  bool tookEvents = TakeEvents();
+  if (waitDetector_.Waiting(kind, TheMachine().screenVersion, static_cast<uint64_t>(now)) && !tookEvents) {
+    YieldToBrowser(kIdleWaitMs);
+    tookEvents = TakeEvents();
+  } else if (now - lastYieldMs_ >= kFrameMs) {
+    // A busy program: the browser shows the frame just presented and queues input.
+    YieldToBrowser(0);
+  }
+  if (tookEvents) waitDetector_.NoteInput();
+  // A click shorter than the gap between two readings still shows in one reading.
+  TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
+  if (kind == PollKind::Mouse) pressedButtons_ = 0;
+}
+
+void WebBackend::Sleep(int ms) {
+  const double end = emscripten_get_now() + ms;
+  for (;;) {
+    TakeEvents();
+    PresentIfDue();
+    const double left = end - emscripten_get_now();
+    if (left <= 0) break;
+    YieldToBrowser(static_cast<int>(std::min(left, kFrameMs)));
+  }
+}
+
+void WebBackend::YieldToBrowser(int ms) {
+  web_wait(ms);
+  lastYieldMs_ = emscripten_get_now();
+}
+
+WallClock WebBackend::Now() { return HostWallClock(); }
+
+int64_t WebBackend::ElapsedMs() { return static_cast<int64_t>(emscripten_get_now() - startMs_); }
+
+void WebBackend::SetTone(int frequency_hz) { web_set_tone(frequency_hz); }
+
+void WebBackend::Beep() { web_beep(); }
+
+void WebBackend::NoteFileWritten() { web_files_written(); }
+
+bool WebBackend::TakeEvents() {
+  Machine& m = TheMachine();
+  bool any = false;
+  PageEvent event;
+  while (TakeEvent(event)) {
+    any = true;
+    switch (event.kind) {
+      case kText:
+        for (char byte : Utf8ToCp437(event.text)) m.keys.push_back(static_cast<uint8_t>(byte));
+        break;
+      case kKey: {
+        const size_t newline = event.text.find('\n');
+        const std::string key = event.text.substr(0, newline);
+        const std::string code = newline == std::string::npos ? std::string() : event.text.substr(newline + 1);
+        for (uint8_t byte : KeyCodesForDomKey(key, code)) m.keys.push_back(byte);
+        break;
+      }
+      case kMove:
+        MovePointer(event.u, event.v);
+        break;
+      case kButtonDown:
+      case kButtonUp:
+        if (!m.mouse.installed) break;
+        MovePointer(event.u, event.v);
+        if (event.kind == kButtonDown) {
+          heldButtons_ |= MouseButtonBitForDom(event.button);
+          pressedButtons_ |= MouseButtonBitForDom(event.button);
+        } else {
+          heldButtons_ &= ~MouseButtonBitForDom(event.button);
+        }
+        break;
+      case kPrint:
+        SaveScreenshot();
+        break;
+      default:
+        break;
+    }
+  }
+  return any;
+}
+
+void WebBackend::MovePointer(double u, double v) {
+  Machine& m = TheMachine();
+  if (!m.mouse.installed) return;
+  PointerFromFraction(u, v, m.mode, m.mouse.x, m.mouse.y);
+}
+
+void WebBackend::PresentIfDue() {
+  const double now = emscripten_get_now();
+  if (now - lastPresentCheckMs_ < kFrameMs) return;
+  lastPresentCheckMs_ = now;
+  const bool installed = TheMachine().mouse.installed;
+  if (installed != hostCursorHidden_) {
+    web_hide_host_cursor(installed);  // the driver's pointer stands in for it
+    hostCursorHidden_ = installed;
+  }
+  const ShownState state = CurrentShownState(TheMachine(), static_cast<uint64_t>(now));
+  if (state == presented_ && !presentWanted_) return;
+  const Picture picture = PresentedPicture(TheMachine(), state);
+  ToRgba(picture, rgba_);
+  web_present(rgba_.data(), picture.width, picture.height);
+  presented_ = state;
+  presentWanted_ = false;
+}
+
+void WebBackend::SaveScreenshot() {
+  const Picture picture = RenderScreen(TheMachine(), true);
+  std::vector<uint8_t> rgba;
+  ToRgba(picture, rgba);
+  web_save_png(rgba.data(), picture.width, picture.height);
+}
