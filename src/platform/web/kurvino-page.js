@@ -11,7 +11,7 @@ var Kurvino = (() => {
   const benchMode = new URLSearchParams(location.search).has('bench');
 
   // What the tests and the benchmark read.
-  const page = { frames: 0, syncs: 0, syncing: false, started: false, ended: false, events: [] };
+  const page = { frames: 0, idleWaits: 0, syncs: 0, syncing: false, started: false, ended: false, events: [], shown: null };
 
   // ---- Input events, taken by the program in Poll ----------------------------------------------
   // Kinds as in web_backend.cpp.
@@ -38,6 +38,7 @@ var Kurvino = (() => {
       turn.port2.postMessage(0);
       return;
     }
+    page.idleWaits++;
     const timer = setTimeout(() => { waking = null; resolve(); }, ms);
     waking = () => { waking = null; clearTimeout(timer); resolve(); };
   });
@@ -109,7 +110,9 @@ var Kurvino = (() => {
   page.hideHostCursor = (hidden) => { canvas.style.cursor = hidden ? 'none' : 'default'; };
 
   // ---- Picture ---------------------------------------------------------------------------------
-  page.present = (pixels, width, height) => {
+  // `shown` tells where the text cursor and the mouse pointer are drawn over the screen.
+  page.present = (pixels, width, height, shown) => {
+    page.shown = shown;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;

@@ -40,8 +40,10 @@ EM_JS(int, web_take_event, (double* numbers, char* text, int textSize), {
   return event.kind;
 });
 
-EM_JS(void, web_present, (const uint8_t* rgba, int width, int height), {
-  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int cursorColumn, int cursorRow,
+                         int pointerShown, int pointerX, int pointerY), {
+  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                  { cursorColumn, cursorRow, pointerShown: pointerShown !== 0, pointerX, pointerY });
 });
 
 EM_JS(void, web_save_png, (const uint8_t* rgba, int width, int height), {
@@ -188,7 +190,9 @@ void WebBackend::PresentIfDue() {
   if (state == presented_ && !presentWanted_) return;
   const Picture picture = PresentedPicture(TheMachine(), state);
   ToRgba(picture, rgba_);
-  web_present(rgba_.data(), picture.width, picture.height);
+  const bool cursorDrawn = TheMachine().mode == ScreenMode::Text && state.blinkOn && state.cursorColumn > 0;
+  web_present(rgba_.data(), picture.width, picture.height, cursorDrawn ? state.cursorColumn : 0,
+              cursorDrawn ? state.cursorRow : 0, state.pointerShown, state.pointerX, state.pointerY);
   presented_ = state;
   presentWanted_ = false;
 }
