@@ -1,9 +1,184 @@
 #include "graph/command_bar.h"
 
-// Placeholder until the real body lands; nothing of it is final.
-void SetCommandBarLook(bool) {}
-void ShowCommandHelp(int, int) {}
-void ShowPointerPosition(std::string&, std::string&) {}
-void MoveCutLine(char) {}
-void HideMouseNearX(double) {}
-void HideMouseNearY(double) {}
+#include <iterator>
+
+#include "graph/command_wait.h"
+#include "graph/coordinates.h"
+#include "graph/graph_frame.h"
+#include "graph/number_text.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "state/program_state.h"
+
+namespace {
+
+constexpr int kGreyedColour = 7;
+constexpr int kNoRangeMin = -1000, kNoRangeMax = 1000;
+
+// The help texts of the buttons, top to bottom, one per 40 rows; code page 437.
+constexpr const char* kLeftBarHelp[] = {
+    "Graphikbild schlie\xE1" "en <Esc>",
+    "n\x84" "chste Ableitung zeichnen <return>",
+    "Graphikbild invertieren <I>",
+    "Extrempunkte zeichnen <E>",
+    "Scharparameter eingeben <S>",
+    "Wendepunkte zeichnen <W>",
+    "Umkehrfunktion zeichnen <F>",
+    "neue L\x84ngeneinheit eingeben <L>",
+    "Fl\x84" "cheninhalte berechnen <A>",
+    "Graphen beschriften <B>",
+    "Drucken vorbereiten <D>",
+};
+constexpr const char* kRightBarHelp[] = {
+    "Bild ohne Rahmen zeichnen < >",
+    "neue Funktion eingeben <N>",
+    "Zeichnungsbereich aufheben <Z>",
+    "Stammfunktion zeichnen <T>",
+};
+constexpr int kHelpX = 150, kHelpY = 469;
+
+// A string of at most n characters, as the display fields hold.
+std::string Clipped(std::string text, size_t n) {
+  if (text.size() > n) text.resize(n);
+  return text;
+}
+
+bool GeneralExpression() { return state.equations.kind == kGeneralFunction; }
+
+bool NoDrawingRange() { return state.xRangeMin == kNoRangeMin && state.xRangeMax == kNoRangeMax; }
+
+// The pointer is inside the picture, where the command wait keeps it hidden already.
+bool PointerOverPicture() {
+  const MouseState& m = state.mouse;
+  return 40 < m.x && m.x < 604 && 35 < m.y && m.y < 443;
+}
+
+}  // namespace
+
+void SetCommandBarLook(bool active) {
+  if (state.frameMargin != kFrameWidth) return;
+  HideMousePointer();
+  const int k1 = active ? 15 : kGreyedColour;
+  const int k2 = active ? 14 : kGreyedColour;
+  // The bright stroke of the close box's minus sign.
+  SetFillStyle(kSolidFill, k1);
+  Bar(5, 9, 14, 11);
+
+  SetTextStyle(kSmallFont, kHorizontalText, 5);
+  SetTextJustify(kCentreText, kCentreText);
+  SetColor(k1);
+  OutTextXY(9, 48, "<");
+  OutTextXY(12, 46, "\xD9");  // ┘
+  SetTextStyle(kSmallFont, kVerticalText, 5);
+  OutTextXY(kMaxX - 12, 8, ">");
+
+  SetTextStyle(kSmallFont, kHorizontalText, 5);
+  SetColor(active ? 10 : kGreyedColour);
+  OutTextXY(10, 87, "IN");
+  OutTextXY(10, 127, "E");
+
+  SetColor(k2);
+  OutTextXY(10, 207, "W");
+  if (NoParameterUsed() || !GeneralExpression()) SetColor(kGreyedColour);
+  OutTextXY(10, 167, "S");
+
+  SetColor(k2);
+  OutTextXY(10, 287, "LE");
+  OutTextXY(10, 327, "A");
+  OutTextXY(10, 367, "B");
+  if (NoDrawingRange()) SetColor(kGreyedColour);
+  OutTextXY(630, 87, "Z");
+
+  SetColor(k2);
+  if (!GeneralExpression()) SetColor(kGreyedColour);
+  OutTextXY(630, 47, "N");
+  if (!GeneralExpression() || state.derivativeOrder > 0) SetColor(kGreyedColour);
+  OutTextXY(10, 248, "f");
+  Line(7, 243, 12, 243);
+  OutTextXY(630, 127, "T");
+
+  SetFillStyle(kSolidFill, k2);
+  Bar(2, 401, 17, 417);
+  DrawPrinterIcon();
+  ShowMousePointer();
+}
+
+void ShowCommandHelp(int x, int y) {
+  SetColor(14);
+  SetTextStyle(kSmallFont, kHorizontalText, 5);
+  SetTextJustify(kLeftText, kCentreText);
+  const int r = y / 20;
+  const bool buttonRow = r % 2 == 0;
+  const int button = r / 2;
+  if (x < 20 && buttonRow && button < static_cast<int>(std::size(kLeftBarHelp))) {
+    OutTextXY(kHelpX, kHelpY, kLeftBarHelp[button]);
+  } else if (x > 620 && buttonRow && button < static_cast<int>(std::size(kRightBarHelp))) {
+    OutTextXY(kHelpX, kHelpY, kRightBarHelp[button]);
+    // The symbol of the frame-off button, turned, between the two angle brackets.
+    if (button == 0) {
+      SetTextStyle(kSmallFont, kVerticalText, 5);
+      OutTextXY(354, 467, ">");
+    }
+  } else {
+    SetFillStyle(kSolidFill, 8);
+    Bar(150, 462, 500, 480);
+  }
+}
+
+void ShowPointerPosition(std::string& shownX, std::string& shownY) {
+  if (state.frameMargin != kFrameWidth) return;
+  const std::string sx = Clipped(FixedDecimals(WorldXOfColumn(state.mouse.x), 2), 10);
+  const std::string sy = Clipped(FixedDecimals(WorldYOfRow(state.mouse.y), 2), 10);
+  if (sx == shownX && sy == shownY) return;
+  SetFillStyle(kSolidFill, 8);
+  Bar(550, 460, 640, 480);
+  SetColor(15);
+  SetTextStyle(kSmallFont, kHorizontalText, 4);
+  SetTextJustify(kCentreText, kCentreText);
+  OutTextXY(600, 470, Clipped("[" + sx + "|" + sy + "]", 20));
+  shownX = sx;
+  shownY = sy;
+}
+
+void MoveCutLine(char code) {
+  // Over the picture the command wait has hidden the pointer already; elsewhere it is hidden for
+  // the drawing only, so that it stays visible over the edges.
+  const bool hide = !PointerOverPicture();
+  if (hide) HideMousePointer();
+  SetColor(15);
+  switch (code) {
+    case 'H':  // arrow up
+      --state.cutBottom;
+      Line(0, state.cutBottom, 640, state.cutBottom);
+      break;
+    case 'P':  // arrow down
+      ++state.cutTop;
+      Line(0, state.cutTop, 640, state.cutTop);
+      break;
+    case 'K':  // arrow left
+      --state.cutRight;
+      Line(state.cutRight, 0, state.cutRight, 480);
+      break;
+    case 'M':  // arrow right
+      ++state.cutLeft;
+      Line(state.cutLeft, 0, state.cutLeft, 480);
+      break;
+    default:
+      break;
+  }
+  if (hide) ShowMousePointer();
+}
+
+void HideMouseNearX(double x) {
+  MouseCall(state.mouse);
+  const double lo = static_cast<double>(state.mouse.x - OriginColumn() - 30) / state.unitLength;
+  const double hi = static_cast<double>(state.mouse.x - OriginColumn() + 30) / state.unitLength;
+  if (lo < x && x < hi) HideMousePointer();
+}
+
+void HideMouseNearY(double y) {
+  MouseCall(state.mouse);
+  const double lo = static_cast<double>(state.mouse.y - OriginRow() - 30) / state.unitLength;
+  const double hi = static_cast<double>(state.mouse.y - OriginRow() + 30) / state.unitLength;
+  if (lo < -y && -y < hi) HideMousePointer();
+}

@@ -15,10 +15,13 @@ void ShowCommandHelp(int x, int y);
 // from shownX/shownY; nothing without the frame.
 void ShowPointerPosition(std::string& shownX, std::string& shownY);
 
-// Moves one print cut line by a pixel for the scan code of an arrow key and paints it white.
+// Moves one print cut line by a pixel for the scan code of an arrow key ("H" up, "P" down, "K"
+// left, "M" right) and paints it white; other codes do nothing. Leaves the mouse pointer shown or
+// hidden as it was.
 void MoveCutLine(char code);
 
 // Hide the mouse pointer when the world x (or y) to be drawn lies within 30 pixels of the
-// pointer's column (or row). They only hide; the sweep shows the pointer again at its next step.
+// pointer's column (or row). They only hide; the sweep shows the pointer again at its next step,
+// so call one of them at most once between two shows.
 void HideMouseNearX(double x);
 void HideMouseNearY(double y);

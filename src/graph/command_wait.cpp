@@ -3,33 +3,130 @@
 #include <cctype>
 #include <cstring>
 
+#include "graph/command_bar.h"
+#include "graph/coordinates.h"
+#include "graph/graph_clock.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "state/program_state.h"
 
-// Placeholder until the real body lands; nothing of it is final.
+// While the pointer is over the picture the mouse pointer is hidden and the crosshair follows it;
+// over the frame the crosshair is erased and the mouse pointer shown, with the help line of the
+// button under it. The crosshair is drawn by exclusive or, so erasing it is drawing it once more at
+// the same place. crosshairShown tells which of the two the wait is in.
+
+namespace {
+
+// The crosshair is drawn only for positions in this zone.
+bool InCrosshairZone(int x, int y) { return 41 <= x && x <= 604 && 36 <= y && y <= 443; }
+
+// Coming back from the frame needs a pixel more on every side than leaving the zone.
+bool InReturnZone(int x, int y) { return 42 <= x && x <= 603 && 37 <= y && y <= 442; }
+
+bool Clicked(int buttons) { return buttons == 1 || buttons == 2; }
+
+// One poll of the pointer with the live status bar.
+void PollPointer() {
+  MouseCall(state.mouse);
+  ShowGraphClock();
+  ShowPointerPosition(state.shownCursorX, state.shownCursorY);
+}
+
+// Takes a typed key, upper-cased. In the print layout (light background, no frame) an extended key
+// moves a print cut line: its first half, 0, is followed by the scan code of the arrow.
+void ReadKeys(char& key) {
+  if (!KeyWaiting()) return;
+  key = static_cast<char>(std::toupper(ReadKeyCode()));
+  if (key == 0 && state.invertedPicture && state.frameMargin == 0 && KeyWaiting()) {
+    MoveCutLine(static_cast<char>(ReadKeyCode()));
+    key = 0;
+  }
+}
+
+// The pointer has left the picture: erase the crosshair, show the mouse pointer and wait over the
+// frame until the pointer comes back, a command key is typed or a button is pressed.
+void WaitOverFrame(char& key) {
+  if (InCrosshairZone(state.crossX, state.crossY)) ToggleCrosshair(state.crossX, state.crossY);
+  ShowMousePointer();
+  state.crosshairShown = false;
+  do {
+    key = 0;  // a key that is no command is dropped over the frame
+    PollPointer();
+    if (state.frameMargin == kFrameWidth) ShowCommandHelp(state.mouse.x, state.mouse.y);
+    ReadKeys(key);
+    state.crossX = state.mouse.x;
+    state.crossY = state.mouse.y;
+    FilterCommandKey(key);
+  } while (!InReturnZone(state.mouse.x, state.mouse.y) && !IsCommandKey(key) &&
+           !Clicked(state.mouse.buttons));
+  // With a key waiting the wait goes on to read it, and the pointer stays shown meanwhile.
+  if (!KeyWaiting()) HideMousePointer();
+}
+
+}  // namespace
+
 bool IsCommandKey(char key) {
   return key == 13 || key == 27 || key == 32 || (key != 0 && std::strchr("+ABDEFILNRSTWZ^", key));
 }
 
 void WaitForCommand(char& key) {
+  MouseState& mouse = state.mouse;
   key = 0;
+  HideMousePointer();
+  MouseCall(mouse);
+  if (InCrosshairZone(mouse.x, mouse.y)) ToggleCrosshair(mouse.x, mouse.y);
+  state.crosshairShown = true;
   for (;;) {
-    MouseCall(state.mouse);
-    if (state.mouse.buttons == 1 || state.mouse.buttons == 2) {
-      state.lastButtons = state.mouse.buttons;
-      WaitRelease(state.mouse);
-      state.mouse.buttons = state.lastButtons;
-      return;
+    state.crossX = mouse.x;
+    state.crossY = mouse.y;
+    PollPointer();
+    if (!InCrosshairZone(mouse.x, mouse.y) && state.crosshairShown) WaitOverFrame(key);
+    ReadKeys(key);
+    FilterCommandKey(key);
+    if (IsCommandKey(key)) return;
+    const bool clicked = Clicked(mouse.buttons);
+    if (state.crossX == mouse.x && state.crossY == mouse.y && !clicked) continue;
+    if (clicked) {
+      state.lastButtons = mouse.buttons;
+      WaitRelease(mouse);
+      mouse.buttons = state.lastButtons;
     }
-    if (KeyWaiting()) {
-      key = static_cast<char>(std::toupper(ReadKeyCode()));
-      FilterCommandKey(key);
-      if (IsCommandKey(key)) return;
+    // Erase the crosshair where it stood.
+    if (state.crosshairShown && InCrosshairZone(state.crossX, state.crossY)) {
+      ToggleCrosshair(state.crossX, state.crossY);
+    } else {
+      state.crosshairShown = true;
     }
+    // Draw it at the new place, also when the pointer came in from outside the zone without passing
+    // the frame wait: from now on crosshairShown is set, so the next move erases it there. Other
+    // buttons held down (both, the middle one) are moves like any other. Either way the crosshair
+    // keeps following and no copy of it is left behind.
+    if (!clicked && InCrosshairZone(mouse.x, mouse.y)) ToggleCrosshair(mouse.x, mouse.y);
+    // After a left click the crosshair stands where the button went down.
+    if (mouse.buttons == 1 && InCrosshairZone(mouse.x, mouse.y)) {
+      ToggleCrosshair(state.crossX, state.crossY);
+    }
+    if (clicked) return;
   }
 }
 
-void FilterCommandKey(char&) {}
-bool NoParameterUsed() { return true; }
-void ToggleCrosshair(int, int) {}
+void FilterCommandKey(char& key) {
+  const bool generalExpression = state.equations.kind == kGeneralFunction;
+  if (key == 'S' && (!generalExpression || NoParameterUsed())) key = 0;
+  if (key == 'F' && (!generalExpression || state.derivativeOrder > 0)) key = 0;
+}
+
+bool NoParameterUsed() {
+  for (bool used : state.parameters.used) {
+    if (used) return false;
+  }
+  return true;
+}
+
+void ToggleCrosshair(int x, int y) {
+  // The bars exist once the first picture of the run has been prepared.
+  if (state.crossImageX.empty() || state.crossImageY.empty()) return;
+  PutImage(x - 10, y, state.crossImageX.data(), kXorPut);
+  PutImage(x, y - 10, state.crossImageY.data(), kXorPut);
+}

@@ -9,7 +9,8 @@ bool IsCommandKey(char key);
 // Returns when a command key was typed (`key` holds it, upper-cased) or the left or right button
 // was clicked (lastButtons and mouse.buttons hold 1 or 2, mouse.x/y where the button was released,
 // crossX/crossY the position just before the press); `key` may then hold an earlier key that is no
-// command.
+// command. The caller shows the mouse pointer before the wait and once again after it: the wait
+// hides it over the picture and leaves it hidden at most once.
 void WaitForCommand(char& key);
 
 // Turns "S" and "F" into 0 where the equations offer no such command.
@@ -18,5 +19,6 @@ void FilterCommandKey(char& key);
 // True when no parameter A..Z is in use.
 bool NoParameterUsed();
 
-// Draws or erases the crosshair at (x, y) by exclusive or.
+// Draws or erases the crosshair at (x, y) by exclusive or; nothing before the first picture of the
+// run has saved its bars.
 void ToggleCrosshair(int x, int y);
