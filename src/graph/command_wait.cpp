@@ -60,6 +60,8 @@ void WaitOverFrame(char& key) {
     FilterCommandKey(key);
   } while (!InReturnZone(state.mouse.x, state.mouse.y) && !IsCommandKey(key) &&
            !Clicked(state.mouse.buttons));
+  // A command ends the wait at once: reading on would put a key typed after it in its place.
+  if (IsCommandKey(key)) return;
   // With a key waiting the wait goes on to read it, and the pointer stays shown meanwhile.
   if (!KeyWaiting()) HideMousePointer();
 }
@@ -81,7 +83,10 @@ void WaitForCommand(char& key) {
     state.crossX = mouse.x;
     state.crossY = mouse.y;
     PollPointer();
-    if (!InCrosshairZone(mouse.x, mouse.y) && state.crosshairShown) WaitOverFrame(key);
+    if (!InCrosshairZone(mouse.x, mouse.y) && state.crosshairShown) {
+      WaitOverFrame(key);
+      if (IsCommandKey(key)) return;
+    }
     ReadKeys(key);
     FilterCommandKey(key);
     if (IsCommandKey(key)) return;

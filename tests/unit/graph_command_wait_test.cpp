@@ -291,6 +291,16 @@ TEST_F(CommandWaitTest, CommandKeysByKindAndState) {
   }
 }
 
+// Over the frame the wait reads one key a poll; a command it has read is not replaced by a key
+// typed after it, which stays for whatever reads the keyboard next.
+TEST_F(CommandWaitTest, ACommandOverTheFrameKeepsTheKeysTypedAfterIt) {
+  char key = 0;
+  ASSERT_TRUE(Wait({kOverFrame, {10, 300, 0, "\x1B" "e"}}, key));
+  EXPECT_EQ(key, 27);
+  ASSERT_EQ(TheMachine().keys.size(), 1u);
+  EXPECT_EQ(TheMachine().keys.front(), 'e');
+}
+
 TEST(CommandKeys, TheSetOfCommands) {
   for (int c = 0; c < 256; ++c) {
     const char key = static_cast<char>(c);
