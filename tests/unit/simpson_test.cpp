@@ -1,7 +1,7 @@
 // Simpson's rule over expression texts, and the number of intervals it is given.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -112,12 +112,13 @@ TEST(SimpsonRule, HundredThousandIntervalsTakeWellUnderASecond) {
   SetVariable('A', 3.0);
   SetVariable('B', -2.0);
   bool ok = false;
-  const auto start = std::chrono::steady_clock::now();
+  // Processor time of this process, so that a busy machine does not make it look slow.
+  const std::clock_t start = std::clock();
   const double area = SimpsonIntegral("A*X^2+B*X", 0, 9999, IntervalCount(9999), ok);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_TRUE(ok);
   EXPECT_GT(area, 0.0);
-  EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 1.0);
+  EXPECT_LT(seconds, 1.0);
 }
 
 }  // namespace
