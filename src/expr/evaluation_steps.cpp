@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "expr/character_classes.h"
 #include "expr/function_names.h"
@@ -73,10 +75,36 @@ double RandomValue(double v) {
   return RandomBelow(static_cast<int>(n));
 }
 
+// Digits with at most one point and at most 15 digits in all: the digits as a whole number and the
+// power of ten below it are both exact doubles, so their quotient is the correctly rounded value,
+// the same that from_chars gives, in a fraction of its time. Anything else is not taken here.
+std::optional<double> ShortDecimal(std::string_view text) {
+  constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (text.empty() || text.size() > 16) return std::nullopt;
+  int64_t digits = 0;
+  int count = 0;
+  int fractionDigits = -1;
+  for (const char c : text) {
+    if (c == '.' && fractionDigits < 0) {
+      fractionDigits = 0;
+    } else if (IsDigit(c)) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (fractionDigits >= 0) ++fractionDigits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || count > 15) return std::nullopt;
+  return static_cast<double>(digits) / kPowersOfTen[std::max(fractionDigits, 0)];
+}
+
 }  // namespace
 
 // A text that is not a number as a whole ("2E" at the end, '2E(') is worth 0 without a fault.
 double ValueSteps::Number(std::string_view digits, EvalStatus& status) const {
+  if (const std::optional<double> value = ShortDecimal(digits)) return *value;
   if (!IsDecimalNumber(digits)) return 0.0;
   double value = 0.0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -65,7 +65,7 @@ class ExpressionReader {
   int MatchFunctionName() {
     for (std::size_t index = 0; index < FunctionNameTable.size(); ++index) {
       const std::string_view name = FunctionNameTable[index];
-      if (Spells(name)) {
+      if (name[0] == current_ && Spells(name)) {
         position_ += static_cast<std::ptrdiff_t>(name.size()) - 1;
         NextChar();
         return static_cast<int>(index) + 1;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "expr/evaluator.h"
 #include "platform/machine.h"
@@ -189,6 +192,30 @@ TEST(ExpressionEvaluator, RandomWholeNumbersBelowTheArgument) {
 TEST(ExpressionEvaluator, DeepNestingIsRefusedNotACrash) {
   EXPECT_EQ(EvaluateExpression(std::string(255, '(') + "2").value, 2);
   EXPECT_EQ(EvaluateExpression(std::string(100000, '(') + "2").status, kEvalBadForm);
+}
+
+// Every number is worth exactly what the C library reads from its digits, whichever way the
+// evaluator takes to read it: short decimals, the longest digit strings and exponents alike.
+TEST(ExpressionEvaluator, NumbersAreReadToTheLastBit) {
+  std::vector<std::string> texts = {"0", "7", "2.", ".5", "0.1", "0.3", "123456789012345",
+                                    "1234567890123456", "0.000000000000001", "99999999999999.9",
+                                    "1.5E3", "2E-300", "0.30000000000000004"};
+  std::mt19937 random(1996);
+  for (int i = 0; i < 2000; ++i) {
+    std::string text;
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int point = static_cast<int>(random() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const EvalResult result = EvaluateExpression(text);
+    ASSERT_EQ(result.status, kEvalSuccess) << text;
+    ASSERT_EQ(result.value, std::strtod(text.c_str(), nullptr)) << text;
+  }
 }
 
 }  // namespace
