@@ -51,6 +51,9 @@ void LabelGraphs() {
   SetColor(state.invertedPicture ? 0 : 15);
   SetTextStyle(11, kHorizontalText, 1);  // no such font: the 8 x 8 bitmap font
   if (state.equations.kind == kGeneralFunction) WriteFunctionText();
+  // Without a mouse driver no label could ever be moved, fixed or dropped: the command would wait
+  // for ever. The function text is all it writes then.
+  if (!MouseInstalled()) return;
 
   int n = -1;
   do {
