@@ -15,12 +15,23 @@
 namespace {
 
 // The sample before the one in hand lies more than five pixels inside the picture, its value was
-// computed without a fault, and it is not on the steep side of a pole.
-bool MayMark(const GraphScreenState& visit) {
+// computed without a fault, and no sample of the shape (the newest `samples`) is on the steep side
+// of a pole. The whole shape counts: next to a gap a derivative's difference quotients are huge,
+// and such a neighbour would make a maximum of the first value after the gap.
+bool MayMark(const GraphScreenState& visit, int samples) {
   const int f = state.frameMargin;
-  return f < visit.previousColumn - 5 && visit.previousColumn + 5 < kMaxX - f &&
-         visit.evalError == 0 && std::fabs(visit.yHistory[3]) < 500.0;
+  if (!(f < visit.previousColumn - 5 && visit.previousColumn + 5 < kMaxX - f &&
+        visit.evalError == 0)) {
+    return false;
+  }
+  for (int k = 1; k <= samples; ++k) {
+    if (!(std::fabs(visit.yHistory[k]) < 500.0)) return false;
+  }
+  return true;
 }
+
+constexpr int kInflectionSamples = 6;
+constexpr int kExtremeSamples = 5;
 
 // The difference of the slope changes sign at the third sample: four differences rising to a
 // peak at d3, or five falling into a trough at d3.
@@ -54,15 +65,16 @@ bool RoundedPixel(double exact, int32_t& pixel) {
 
 void FindExtremaAndInflections(GraphScreenState& visit) {
   const bool plainCurve = !state.inverseShown && state.derivativeOrder == 0;
-  if (state.showInflectionPoints && plainCurve && IsInflection(visit) && MayMark(visit)) {
+  if (state.showInflectionPoints && plainCurve && IsInflection(visit) &&
+      MayMark(visit, kInflectionSamples)) {
     MarkPoint(visit, 'W');
   }
   // "+" marks the extreme points of the derivative drawn next, for that one sweep.
   const bool extremes =
       (state.showExtremePoints && plainCurve) || (state.derivativeOrder > 0 && state.plusCommand);
   if (!extremes) return;
-  if (IsMaximum(visit) && MayMark(visit)) MarkPoint(visit, 'H');
-  if (IsMinimum(visit) && MayMark(visit)) MarkPoint(visit, 'T');
+  if (IsMaximum(visit) && MayMark(visit, kExtremeSamples)) MarkPoint(visit, 'H');
+  if (IsMinimum(visit) && MayMark(visit, kExtremeSamples)) MarkPoint(visit, 'T');
 }
 
 void MarkPoint(GraphScreenState& visit, char letter) {

@@ -81,6 +81,13 @@ const ShapeCase kShapes[] = {
     {"previous sample 6 pixels from the right frame", {1, 2, 3, 2, 1, 0}, true, false, false, 0,
      false, 613, 0, "H"},
     {"evaluation fault", {1, 2, 3, 2, 1, 0}, true, false, false, 0, false, 319, 4, ""},
+    // The derivative of SQRT(X) just right of its gap: the quotients across the gap are huge.
+    {"derivative with plus: a neighbour from a gap", {24, 28, 35, -4499930, -4499950, 0}, false,
+     false, true, 1, false, 319, 0, ""},
+    {"derivative with plus: a neighbour at -500", {24, 28, 35, -4999, -5000, 0}, false, false,
+     true, 1, false, 319, 0, ""},
+    {"derivative with plus: neighbours above -500", {24, 28, 35, -4999, -4999.5, 0}, false,
+     false, true, 1, false, 319, 0, "H"},
 };
 
 TEST_F(ExtremePointsTest, ShapesSwitchesAndCommonConditions) {
