@@ -35,12 +35,20 @@ if(TARGET kurvino)
   add_custom_target(kurvino-icons ALL DEPENDS ${KURVINO_ICONS})
 endif()
 
-# The manual pages carry the version.
+# The manual pages carry the version, and are installed compressed as Debian wants them (gzip -n
+# keeps no time stamp, so a rebuild gives the same file).
+set(KURVINO_MANUAL_FILES "")
 foreach(page ${KURVINO_MANUAL_PAGES})
-  configure_file(${CMAKE_SOURCE_DIR}/packaging/man/${page}.1.in ${CMAKE_BINARY_DIR}/man/${page}.1
-    @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/man/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(source ${CMAKE_BINARY_DIR}/man/${page}.1)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/man/${page}.1.in ${source} @ONLY)
+  add_custom_command(OUTPUT ${source}.gz
+    COMMAND gzip -9 -n -c ${source} > ${source}.gz
+    DEPENDS ${source}
+    COMMENT "Compressing the manual page ${page}(1)")
+  list(APPEND KURVINO_MANUAL_FILES ${source}.gz)
+  install(FILES ${source}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+add_custom_target(kurvino-manual-pages ALL DEPENDS ${KURVINO_MANUAL_FILES})
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/NOTICE
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
