@@ -129,7 +129,10 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
 
   uint8_t ch = 0;
   do {
-    BlinkCaret(caretX, caretY);
+    // The caret blinks, and the clock runs, for as long as no key comes.
+    do {
+      BlinkCaret(caretX, caretY);
+    } while (!KeyWaiting());
     ch = ReadKeyCode();
     SetFillStyle(kSolidFill, 15);
     SetTextStyle(kSmallFont, kHorizontalText, 5);
