@@ -19,29 +19,6 @@ double Finite(double value, EvalStatus& status) {
   return 0.0;
 }
 
-// Digits, an optional point with optional fraction digits, an optional 'E' with an optional sign
-// and at least one digit. The integer digits may be missing only where the reader left out the
-// "0" it put in front of a leading point.
-bool IsDecimalNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    return i - start;
-  };
-  digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    digits();
-  }
-  if (i < text.size() && text[i] == 'E') {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
-
 // For a number beyond the double range either way: whether it is too large rather than too small,
 // from the decimal place of its first significant digit and its exponent.
 bool BeyondLargestDouble(std::string_view text) {
@@ -101,6 +78,26 @@ std::optional<double> ShortDecimal(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i - start;
+  };
+  digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    digits();
+  }
+  if (i < text.size() && text[i] == 'E') {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
 
 // A text that is not a number as a whole ("2E" at the end, '2E(') is worth 0 without a fault.
 double ValueSteps::Number(std::string_view digits, EvalStatus& status) const {

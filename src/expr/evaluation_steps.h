@@ -15,6 +15,12 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kRangeBound = 87.4;
 constexpr double kFactorialBound = 34.0;
 
+// Whether the characters of a number as the reader scans it form a whole decimal number: digits,
+// an optional point with optional fraction digits, an optional 'E' with an optional sign and at
+// least one digit. The integer digits may be missing only where the reader left out the "0" it put
+// in front of a leading point. A number that is not whole ("2E") is worth 0 without a fault.
+bool IsDecimalNumber(std::string_view text);
+
 // One value per letter 'A' to 'Z'; the slot of X holds the free variable.
 using VariableTable = std::array<double, 26>;
 
