@@ -9,11 +9,13 @@
 
 extern char** environ;
 
-CommandResult RunCommand(const std::string& line) {
-  constexpr int kFileNotFound = 2;
-  const char* interpreter = std::getenv("COMSPEC");
-  if (interpreter == nullptr || *interpreter == '\0') return {kFileNotFound, 0};
+namespace {
 
+constexpr int kFileNotFound = 2;
+
+BuiltInInterpreter builtInInterpreter = nullptr;
+
+CommandResult RunHostInterpreter(const std::string& interpreter, const std::string& line) {
   std::string program = interpreter;
   std::string option = "/C";
   std::string argument = line;
@@ -28,4 +30,15 @@ CommandResult RunCommand(const std::string& line) {
   }
   if (WIFEXITED(status)) return {0, WEXITSTATUS(status)};
   return {0, 1};  // ended by a signal: not a normal end
+}
+
+}  // namespace
+
+void InstallBuiltInInterpreter(BuiltInInterpreter interpreter) { builtInInterpreter = interpreter; }
+
+CommandResult RunCommand(const std::string& line) {
+  const char* interpreter = std::getenv("COMSPEC");
+  if (interpreter != nullptr && *interpreter != '\0') return RunHostInterpreter(interpreter, line);
+  if (builtInInterpreter == nullptr) return {kFileNotFound, 0};
+  return {0, builtInInterpreter(line)};
 }

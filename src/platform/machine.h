@@ -14,6 +14,7 @@
 #include "platform/graphics_state.h"
 
 class Backend;
+struct Picture;
 
 constexpr int kTextColumns = 80;
 constexpr int kTextRows = 25;
@@ -74,6 +75,10 @@ struct DrawnText {
 
 enum class ScreenMode { Text, Graphics };
 
+// A resident screen-print driver hooked onto the print key (print_screen.h).
+using ScreenPrintDriver = std::string (*)(ScreenMode shown, const Picture& screen,
+                                          const std::string& fileStem);
+
 struct Machine {
   ScreenMode mode = ScreenMode::Text;
   TextScreen text;
@@ -84,6 +89,7 @@ struct Machine {
   std::vector<ToneEvent> toneLog;
   std::vector<DrawnText> drawnTexts;  // since the last scripted input line
   uint32_t randomSeed = 0;
+  ScreenPrintDriver printScreenDriver = nullptr;  // none until a program loads one
   // Counts every change of a visible pixel or cell; a backend presents when it has moved.
   uint64_t screenVersion = 0;
 };

@@ -174,3 +174,10 @@ void SetCursorShape(uint16_t lines) {
     NoteScreenChange();
   }
 }
+
+TextScreen SaveTextScreen() { return Screen(); }
+
+void RestoreTextScreen(const TextScreen& saved) {
+  Screen() = saved;
+  NoteChange();
+}

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/machine.h"
+
 // The window from (x1, y1) to (x2, y2), screen cells, both corners included; the cursor goes to
 // its top left. A rectangle outside the screen or with x1 > x2 or y1 > y2 is ignored.
 void SetWindow(int x1, int y1, int x2, int y2);
@@ -43,3 +45,9 @@ void WriteLineEnd();
 
 // The cursor's scan lines: kCursorHidden (2000h) hides it, kCursorShown (0C0Dh) shows lines 12..13.
 void SetCursorShape(uint16_t lines);
+
+// The whole text screen as a program that takes the screen over finds it: the cells with their
+// colours, the window, the cursor and its shape, the current colours. RestoreTextScreen puts it
+// back exactly as it was saved.
+TextScreen SaveTextScreen();
+void RestoreTextScreen(const TextScreen& saved);

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "platform/command.h"
+#include "programs/command_interpreter.h"
 #include "script_parser.h"
 #include "script_runner.h"
 #include "state/program_state.h"
@@ -49,7 +51,9 @@ TEST(Soak, RandomInputNeverCrashesOrHangsTheProgram) {
   const std::string drives = ::testing::TempDir() + "kurvino_soak";
   setenv("KURVINO_DRIVE_A", (drives + "/a").c_str(), 1);
   setenv("KURVINO_DRIVE_C", (drives + "/c").c_str(), 1);
+  // The machine's own interpreter, so that 't' reaches the pocket calculator.
   unsetenv("COMSPEC");
+  InstallMachinePrograms();
   for (unsigned seed = 1; seed <= 60; ++seed) {
     ParsedScript script = ParseScript(RandomScript(seed));
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
@@ -58,6 +62,7 @@ TEST(Soak, RandomInputNeverCrashesOrHangsTheProgram) {
     const int status = runner.Run();
     EXPECT_TRUE(status == 0 || status == 1) << "seed " << seed;
   }
+  InstallBuiltInInterpreter(nullptr);
 }
 
 }  // namespace

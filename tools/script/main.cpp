@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kurvino_version.h"
+#include "programs/command_interpreter.h"
 #include "script_parser.h"
 #include "script_runner.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     for (const std::string& error : script.errors) std::cerr << scriptPath << ": " << error << "\n";
     return 2;
   }
+  InstallMachinePrograms();
   ScriptRunner runner(std::move(script), scriptPath, outDir);
   return runner.Run();
 }

@@ -132,6 +132,10 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
   if (r.command == "key") {
     line.kind = LineKind::Key;
     if (w.size() != 1) return "key wants one key name";
+    if (w[0] == "print") {
+      line.kind = LineKind::PrintKey;
+      return "";
+    }
     const auto named = NamedKeys().find(w[0]);
     if (named != NamedKeys().end()) {
       line.keys = named->second;
@@ -256,6 +260,7 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
 bool IsInputLine(LineKind kind) {
   switch (kind) {
     case LineKind::Key:
+    case LineKind::PrintKey:
     case LineKind::Type:
     case LineKind::Mouse:
     case LineKind::Click:

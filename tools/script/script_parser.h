@@ -10,6 +10,7 @@ enum class LineKind {
   NoMouse,
   Clock,
   Key,
+  PrintKey,  // the print key, which the backend handles itself
   Type,
   Mouse,
   Click,

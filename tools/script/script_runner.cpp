@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/png_file.h"
+#include "platform/print_screen.h"
 #include "platform/render.h"
 #include "shell/run_program.h"
 #include "snapshots.h"
@@ -85,6 +86,12 @@ void ScriptRunner::Deliver(const ScriptLine& line) {
   switch (line.kind) {
     case LineKind::Key:
       machine.keys.insert(machine.keys.end(), line.keys.begin(), line.keys.end());
+      break;
+    case LineKind::PrintKey:
+      // As in the window, the key never reaches the program: the print-screen routine runs.
+      if (PrintScreen(PrintFileStem(outDir_, backend_->Now())).empty()) {
+        Fail(line, "the print key could not write into " + outDir_);
+      }
       break;
     case LineKind::Type:
       machine.keys.push_back(line.keys[typedKeys_++]);

@@ -7,6 +7,7 @@
 #include "kurvino_version.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "programs/command_interpreter.h"
 #include "shell/run_program.h"
 
 namespace {
@@ -80,6 +81,7 @@ int ParseOptions(int argc, char** argv, WindowOptions& options) {
 int main(int argc, char** argv) {
   WindowOptions options;
   if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
+  InstallMachinePrograms();
   try {
     SdlBackend backend(options);
     InstallBackend(&backend);
