@@ -75,9 +75,9 @@ struct DrawnText {
 
 enum class ScreenMode { Text, Graphics };
 
-// A resident screen-print driver hooked onto the print key (print_screen.h).
-using ScreenPrintDriver = std::string (*)(ScreenMode shown, const Picture& screen,
-                                          const std::string& fileStem);
+// A resident screen-print driver hooked onto the print key (print_screen.h): prints the graphics
+// screen's picture into the file at path, false when it could not.
+using ScreenPrintDriver = bool (*)(const Picture& graphicsScreen, const std::string& path);
 
 struct Machine {
   ScreenMode mode = ScreenMode::Text;

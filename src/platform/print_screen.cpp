@@ -3,20 +3,19 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/png_file.h"
+#include "platform/render.h"
 
 void HookPrintScreen(ScreenPrintDriver driver) { TheMachine().printScreenDriver = driver; }
 
-std::string PrintScreen(const std::string& fileStem) {
+bool PrintKeyGoesToDriver() {
   const Machine& m = TheMachine();
-  const Picture screen = RenderScreen(m, true);
-  if (m.printScreenDriver != nullptr) return m.printScreenDriver(m.mode, screen, fileStem);
-  return SaveScreenPicture(screen, fileStem);
+  return m.printScreenDriver != nullptr && m.mode == ScreenMode::Graphics;
 }
 
-std::string SaveScreenPicture(const Picture& screen, const std::string& fileStem) {
-  const std::string path = fileStem + ".png";
-  return WritePngFile(path, screen) ? path : "";
+bool PrintGraphicsScreen(const std::string& path) {
+  const Machine& m = TheMachine();
+  if (m.printScreenDriver == nullptr) return false;
+  return m.printScreenDriver(RenderScreen(m, true), path);
 }
 
 std::string PrintFileStem(const std::string& folder, const WallClock& time) {

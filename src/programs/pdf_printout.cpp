@@ -36,6 +36,12 @@ bool WritePage(const std::string& path, const Picture& picture, double pixelsPer
   cairo_surface_t* image = ImageOf(picture);
   if (image == nullptr) return false;
   cairo_surface_t* page = cairo_pdf_surface_create(path.c_str(), kPageWidthPoints, kPageHeightPoints);
+  // A file that cannot be opened: stop here (cairo 1.16 loses memory drawing on such a surface).
+  if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(page);
+    cairo_surface_destroy(image);
+    return false;
+  }
   cairo_pdf_surface_set_metadata(page, CAIRO_PDF_METADATA_TITLE, "Kurvino");
   cairo_pdf_surface_set_metadata(page, CAIRO_PDF_METADATA_CREATOR, "Kurvino");
   cairo_pdf_surface_set_metadata(page, CAIRO_PDF_METADATA_CREATE_DATE, printedAt.c_str());

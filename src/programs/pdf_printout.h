@@ -1,5 +1,4 @@
-// The printout of the screen-print driver: a PDF file of one A4 landscape page. Written with
-// cairo, in this file alone, so that a build without cairo can leave it out.
+// The printout of the screen-print driver: a PDF file of one A4 landscape page, written with cairo.
 #pragma once
 
 #include <string>

@@ -1,10 +1,12 @@
 #include "programs/pocket_calculator.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "dialogs/dialog_kit.h"
@@ -145,18 +147,21 @@ void Calculate(Calculator& calculator) {
   DrawTape(calculator);
 }
 
-// Writes the result into the exchange file when there is one in the current folder. A link
-// named like it is not followed, so that no other file is ever changed.
+// Writes the result into the exchange file when there is one in the current folder, or empties
+// it when there is no result. It is never made, and a link, pipe or device named like it is not
+// written through, so that no other file is ever changed.
 void HandOverResult(const Calculator& calculator) {
-  if (!calculator.result) return;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(kExchangeFile, error))) return;
-  const std::string text = CalculatorExchangeText(*calculator.result);
-  char record[kRecordSize] = {};
-  record[0] = static_cast<char>(text.size());
-  text.copy(record + 1, kRecordTextLength);
-  std::ofstream file(kExchangeFile, std::ios::binary | std::ios::trunc);
-  file.write(record, sizeof record);
+  const int file = open(kExchangeFile, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return;
+  struct stat info {};
+  if (fstat(file, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(file, 0) == 0 && calculator.result) {
+    const std::string text = CalculatorExchangeText(*calculator.result);
+    char record[kRecordSize] = {};
+    record[0] = static_cast<char>(text.size());
+    text.copy(record + 1, kRecordTextLength);
+    [[maybe_unused]] const ssize_t written = write(file, record, sizeof record);
+  }
+  close(file);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // Enter shows the result, earlier lines scroll up, Backspace edits, Esc leaves. The screen under
 // it is put back exactly as it was. When it leaves and finds the exchange file "rechner.hlp" in
 // the current folder, it writes the result of the last calculation there as the file's first
-// 39-byte record; after a calculation that failed, or none, it leaves the file as it is.
+// 39-byte record; after a calculation that failed, or none, it leaves the file empty.
 #pragma once
 
 #include <string>

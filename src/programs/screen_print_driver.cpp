@@ -4,14 +4,12 @@
 
 #include "platform/clock.h"
 #include "platform/print_screen.h"
-#ifdef KURVINO_PDF_PRINTOUT
 #include "programs/pdf_printout.h"
-#endif
 
 namespace {
 
 // The machine's date and time, "YYYY-MM-DDTHH:MM:SS".
-[[maybe_unused]] std::string TimeNow() {
+std::string TimeNow() {
   int year = 0, month = 0, day = 0, weekday = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
   ReadDate(year, month, day, weekday);
   ReadClock(hour, minute, second, hundredths);
@@ -22,15 +20,8 @@ namespace {
 
 }  // namespace
 
-void LoadScreenPrintDriver() { HookPrintScreen(&PrintShownScreen); }
+void LoadScreenPrintDriver() { HookPrintScreen(&PrintGraphicsPage); }
 
-std::string PrintShownScreen(ScreenMode shown, const Picture& screen, const std::string& fileStem) {
-  if (shown == ScreenMode::Text) return SaveScreenPicture(screen, fileStem);
-#ifdef KURVINO_PDF_PRINTOUT
-  const std::string path = fileStem + ".pdf";
-  return WritePdfPrintout(path, screen, kPrintPixelsPerCentimetre, TimeNow()) ? path : "";
-#else
-  // A build without cairo has no PDF printout; the picture is saved as on the text screen.
-  return SaveScreenPicture(screen, fileStem);
-#endif
+bool PrintGraphicsPage(const Picture& screen, const std::string& path) {
+  return WritePdfPrintout(path, screen, kPrintPixelsPerCentimetre, TimeNow());
 }

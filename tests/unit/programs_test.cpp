@@ -170,7 +170,7 @@ TEST_F(MachineProgramsTest, TheCalculatorWritesTheLastResultOnlyIntoARealExchang
   Type("2*3\r\x1b");
   RunPocketCalculator();
   EXPECT_EQ(FolderListing(folder_), untouched);
-  MakeExchangeFile();
+  std::ofstream("rechner.hlp") << "an old text";
   Type("2*3\r1/0\r\x1b");
   RunPocketCalculator();
   EXPECT_EQ(FileText("rechner.hlp"), "");
@@ -255,16 +255,17 @@ void DrawTestPicture() {
   PutPixel(639, 479, 13);
 }
 
-TEST_F(MachineProgramsTest, ThePrintKeySavesAPngUntilTheDriverIsLoadedThenPrintsAPdf) {
+TEST_F(MachineProgramsTest, TheDriverTakesThePrintKeyOnTheGraphicsScreenAndPrintsAPdf) {
   const char* testData = std::getenv("KURVINO_TEST_DATA");
   if (testData == nullptr) GTEST_SKIP() << "KURVINO_TEST_DATA names the tests folder";
   DrawTestPicture();
-  EXPECT_EQ(PrintScreen("before"), "before.png");
-  EXPECT_TRUE(fs::exists("before.png"));
+  EXPECT_FALSE(PrintKeyGoesToDriver());
+  EXPECT_FALSE(PrintGraphicsScreen("none.pdf"));
+  EXPECT_FALSE(fs::exists("none.pdf"));
 
   ASSERT_EQ(RunCommand("lh C:\\dos\\graphics deskjet /r").exitCode, 0);
-  EXPECT_EQ(PrintScreen("printed"), "printed.pdf");
-  EXPECT_FALSE(fs::exists("printed.png"));
+  EXPECT_TRUE(PrintKeyGoesToDriver());
+  ASSERT_TRUE(PrintGraphicsScreen("printed.pdf"));
   std::ofstream("screen.pixels", std::ios::binary) << PixelsSnapshot(TheMachine());
   const std::string check = std::string(testData) + "/check-print-pdf printed.pdf screen.pixels";
   EXPECT_EQ(std::system(check.c_str()), 0);
@@ -272,14 +273,16 @@ TEST_F(MachineProgramsTest, ThePrintKeySavesAPngUntilTheDriverIsLoadedThenPrints
   PutPixel(320, 100, 3);
   std::ofstream("screen.pixels", std::ios::binary) << PixelsSnapshot(TheMachine());
   EXPECT_NE(std::system((check + " 2>/dev/null").c_str()), 0);
+  // A file that cannot be written fails and leaves nothing behind.
+  EXPECT_FALSE(PrintGraphicsScreen((fs::path("no-such-folder") / "x.pdf").string()));
 
   // The driver prints the graphics screen only; the text screen is saved as a picture.
   SetScreenMode(ScreenMode::Text);
-  EXPECT_EQ(PrintScreen("text"), "text.png");
+  EXPECT_FALSE(PrintKeyGoesToDriver());
   // A new run starts without the driver.
+  SetScreenMode(ScreenMode::Graphics);
   ResetMachine();
-  EXPECT_EQ(TheMachine().printScreenDriver, nullptr);
-  EXPECT_EQ(PrintScreen(fs::path("no-such-folder") / "x"), "");
+  EXPECT_FALSE(PrintKeyGoesToDriver());
 }
 
 TEST(PrintFileStem, FolderAndTimeStamp) {

@@ -88,10 +88,7 @@ void ScriptRunner::Deliver(const ScriptLine& line) {
       machine.keys.insert(machine.keys.end(), line.keys.begin(), line.keys.end());
       break;
     case LineKind::PrintKey:
-      // As in the window, the key never reaches the program: the print-screen routine runs.
-      if (PrintScreen(PrintFileStem(outDir_, backend_->Now())).empty()) {
-        Fail(line, "the print key could not write into " + outDir_);
-      }
+      PressPrintKey(line);
       break;
     case LineKind::Type:
       machine.keys.push_back(line.keys[typedKeys_++]);
@@ -118,6 +115,14 @@ void ScriptRunner::Deliver(const ScriptLine& line) {
       break;
   }
   ++next_;
+}
+
+void ScriptRunner::PressPrintKey(const ScriptLine& line) {
+  const std::string stem = PrintFileStem(outDir_, backend_->Now());
+  const std::string path = stem + (PrintKeyGoesToDriver() ? ".pdf" : ".png");
+  const bool written = PrintKeyGoesToDriver() ? PrintGraphicsScreen(path)
+                                              : WritePngFile(path, RenderScreen(TheMachine(), true));
+  if (!written) Fail(line, "the print key could not write " + path);
 }
 
 void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) {

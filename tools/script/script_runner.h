@@ -25,6 +25,9 @@ class ScriptRunner final : public WaitPointListener {
   // Carries out a snapshot or an expectation; false (with a message) when it failed.
   bool Check(const ScriptLine& line);
   void Deliver(const ScriptLine& line);
+  // As in the window, the key never reaches the program: the hooked screen-print driver writes a
+  // PDF, or the shown screen is saved as a PNG, into the output folder under the machine's time.
+  void PressPrintKey(const ScriptLine& line);
   void Fail(const ScriptLine& line, const std::string& why);
   // Where a snapshot goes: a relative name under the output folder, its folders made.
   std::filesystem::path OutputPath(const ScriptLine& line) const;

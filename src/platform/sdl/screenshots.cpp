@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "platform/machine.h"
 #include "platform/png_file.h"
+#include "platform/print_screen.h"
 
 namespace {
 
@@ -50,6 +52,22 @@ uint32_t Blend(uint32_t a, uint32_t b, double share_of_b) {
     result |= static_cast<uint32_t>(mixed + 0.5) << shift;
   }
   return result;
+}
+
+// Writes a new file of the folder with `write` and tells on stderr where it went, or that it failed.
+bool WriteNewFile(const char* extension, const char* what,
+                  const std::function<bool(const std::string&)>& write) {
+  const std::string path = NewScreenshotPath(extension);
+  if (path.empty()) {
+    std::fprintf(stderr, "kurvino: cannot make the folder %s for the %s\n", ScreenshotFolder().c_str(), what);
+    return false;
+  }
+  if (!write(path)) {
+    std::fprintf(stderr, "kurvino: cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::fprintf(stderr, "kurvino: %s saved as %s\n", what, path.c_str());
+  return true;
 }
 
 }  // namespace
@@ -110,15 +128,12 @@ Picture ScreenshotPicture(const Machine& machine) {
 }
 
 bool SaveScreenshot(const Machine& machine) {
-  const std::string path = NewScreenshotPath("png");
-  if (path.empty()) {
-    std::fprintf(stderr, "kurvino: cannot make the folder %s for the screenshot\n", ScreenshotFolder().c_str());
-    return false;
-  }
-  if (!WritePngFile(path, ScreenshotPicture(machine))) {
-    std::fprintf(stderr, "kurvino: cannot write %s\n", path.c_str());
-    return false;
-  }
-  std::fprintf(stderr, "kurvino: screenshot saved as %s\n", path.c_str());
-  return true;
+  return WriteNewFile("png", "screenshot", [&](const std::string& path) {
+    return WritePngFile(path, ScreenshotPicture(machine));
+  });
+}
+
+bool PressPrintKey(const Machine& machine) {
+  if (!PrintKeyGoesToDriver()) return SaveScreenshot(machine);
+  return WriteNewFile("pdf", "printout", PrintGraphicsScreen);
 }

@@ -1,5 +1,6 @@
 // Screenshots of the window (Print or F12): the shown screen as a PNG file in the folder Kurvino
-// of the desktop's pictures folder. Nothing here needs SDL, so the unit tests link it.
+// of the desktop's pictures folder, or, once the screen-print driver is loaded, the graphics
+// screen printed as a PDF file there. Nothing here needs SDL, so the unit tests link it.
 #pragma once
 
 #include <string>
@@ -24,3 +25,7 @@ Picture ScreenshotPicture(const Machine& machine);
 
 // Writes the shown screen to a new path; tells on stderr where it went, or that it failed.
 bool SaveScreenshot(const Machine& machine);
+
+// The print key: the screen-print driver's PDF where it takes the key (PrintKeyGoesToDriver),
+// else SaveScreenshot; tells on stderr where the file went, or that it failed.
+bool PressPrintKey(const Machine& machine);

@@ -152,9 +152,9 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (!key.repeat) window_->ToggleFullScreen();
     return;
   }
-  // Desktops often take Print for their own screenshot tool, so F12 saves the screen as well.
+  // Desktops often take Print for their own screenshot tool, so F12 is the print key as well.
   if (code == SDLK_PRINTSCREEN || code == SDLK_F12) {
-    if (!key.repeat) SaveScreenshot(TheMachine());
+    if (!key.repeat) PressPrintKey(TheMachine());
     return;
   }
   for (uint8_t byte : KeyCodesForKeyDown(code, key.keysym.mod)) TheMachine().keys.push_back(byte);
