@@ -15,6 +15,9 @@ file(GLOB_RECURSE KURVINO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/
 list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
 list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/png_file\\.cpp$")
 list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "cairo")
+# The machine's own programs (the pocket calculator and the screen-print driver, whose printout
+# needs cairo) are not on the page yet: its commands meet no interpreter, as without COMSPEC.
+list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/programs/")
 file(GLOB KURVINO_HOST_GENERATED_SOURCES ${KURVINO_HOST_GENERATED_DIR}/*.cpp)
 
 add_executable(kurvino-web ${KURVINO_WEB_SOURCES} ${KURVINO_HOST_GENERATED_SOURCES}
