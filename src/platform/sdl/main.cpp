@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "  --version     show the version and exit\n"
     "\n"
     "Print or F12 saves the screen as kurvino-YYYYMMDD-HHMMSS.png in the folder Kurvino of the\n"
-    "desktop's pictures folder (~/Pictures).\n"
+    "desktop's pictures folder (~/Pictures); after the graph screen's print preparation (D) it\n"
+    "prints the graph screen there as kurvino-YYYYMMDD-HHMMSS.pdf.\n"
     "See the manual page kurvino(1) and the user guide.\n";
 
 // A malformed command line: one line naming --help, and the exit status 2.
