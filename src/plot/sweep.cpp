@@ -9,6 +9,7 @@
 //      sweep at the right edge.
 #include "plot/sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -109,6 +110,8 @@ void TurnAntiderivativeSweep(GraphScreenState& visit) {
 
 int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
+// The first sample of a sweep, with previousColumn still 0, gets no segment, with the frame and
+// without it: before it there is no pixel to join it to.
 void DrawSegment(GraphScreenState& visit) {
   if (state.valueUndefined) return;
   const int f = state.frameMargin;
@@ -116,7 +119,8 @@ void DrawSegment(GraphScreenState& visit) {
       visit.kind != kRationalFunction || std::fabs(visit.denominator) > 0.001;
   const bool onPicture = denominatorClear && visit.x >= visit.xStart && f + 1 < visit.row &&
                          visit.row < kMaxY - f - 1 && f + 1 < visit.previousRow &&
-                         visit.previousRow < kMaxY - f - 1 && visit.previousColumn > f;
+                         visit.previousRow < kMaxY - f - 1 &&
+                         visit.previousColumn > std::max(f, 0);
   if (!onPicture && !state.inverseShown) return;
   if (!InDrawingRange(visit.x)) return;
   if (state.inverseShown) {

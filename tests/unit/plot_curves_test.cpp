@@ -286,4 +286,26 @@ TEST_F(CurvesTest, TheFifthDerivativeOfAnExpressionRepeatsTheFourth) {
        [&] { EXPECT_EQ(pictureMaskOf(8), fourth); }});
 }
 
+// Without the frame the curve runs from the screen's left edge to its right one, and no segment
+// joins its first sample to a pixel it never had.
+TEST_F(CurvesTest, WithoutTheFrameTheCurveReachesTheScreensEdges) {
+  General("SIN(X)");
+  const Function f = [](double x) { return std::sin(x); };
+  Run(kGeneralFunction, "^",
+      {nullptr, [&] {
+         const GraphicsScreen& screen = TheMachine().graphics;
+         int stray = 0;
+         for (int column = 0; column < 640; ++column) {
+           bool found = false;
+           for (int row = 0; row < 480; ++row) {
+             if (screen.At(column, row) != 1) continue;
+             found = true;
+             if (!NearCurve(f, column, row)) ++stray;
+           }
+           if (column >= 2 && column <= 637) EXPECT_TRUE(found) << "no curve in column " << column;
+         }
+         EXPECT_EQ(stray, 0) << "pixels of the curve off the curve";
+       }});
+}
+
 }  // namespace
