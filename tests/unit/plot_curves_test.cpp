@@ -41,8 +41,8 @@ constexpr int kTop = 21, kBottom = 458, kLeft = 21, kRight = 619;
 double RowOf(double y) { return 239 - 30 * y; }
 double XOfColumn(double column) { return (column - 319) / 30.0; }
 
-// The true rows of f over the pixel column c, widened by one pixel on each side.
-bool NearCurve(const Function& f, int column, int row) {
+// The true rows of f over the pixel column c, widened by `slack` pixels on each side.
+bool NearCurve(const Function& f, int column, int row, double slack = 1.0) {
   double low = 1e300, high = -1e300;
   for (int i = 0; i <= 20; ++i) {
     const double y = f(XOfColumn(column - 1 + i / 10.0));
@@ -50,13 +50,14 @@ bool NearCurve(const Function& f, int column, int row) {
     low = std::min(low, RowOf(y));
     high = std::max(high, RowOf(y));
   }
-  return low - 1.0 <= row && row <= high + 1.0;
+  return low - slack <= row && row <= high + slack;
 }
 
-// Every pixel of the colour lies on f; every column whose curve point lies well inside the
+// Every pixel of the colour lies on f (within `slack` pixels); every column whose curve point lies well inside the
 // picture holds a pixel of the colour within one row of it. `from` and `to` bound the columns
 // where f is expected; the sweep starts in column 21 and its last sample lies left of column 617.
-void ExpectCurve(const Function& f, int colour, int from = kLeft, int to = 616) {
+void ExpectCurve(const Function& f, int colour, int from = kLeft, int to = 616,
+                 double slack = 1.0) {
   const GraphicsScreen& screen = TheMachine().graphics;
   int stray = 0, missing = 0;
   for (int column = kLeft; column <= kRight; ++column) {
@@ -65,7 +66,7 @@ void ExpectCurve(const Function& f, int colour, int from = kLeft, int to = 616) 
     const double row = std::isfinite(y) ? RowOf(y) : -1000;
     for (int r = kTop; r <= kBottom; ++r) {
       if (screen.At(column, r) != colour) continue;
-      if (!NearCurve(f, column, r)) ++stray;
+      if (!NearCurve(f, column, r, slack)) ++stray;
       if (std::fabs(r - row) <= 1.5) found = true;
     }
     if (column >= from && column <= to && row > kTop + 3 && row < kBottom - 3 && !found) {
@@ -306,6 +307,32 @@ TEST_F(CurvesTest, WithoutTheFrameTheCurveReachesTheScreensEdges) {
          }
          EXPECT_EQ(stray, 0) << "pixels of the curve off the curve";
        }});
+}
+
+// "T" sums the curve drawn before from the origin, both halves; "F" mirrors the curve at y = x.
+// Each lies within a pixel of the true antiderivative or inverse wherever that runs inside the
+// picture; the sum for COS(X) drifts by up to two pixels far from the origin. The mirrored cube
+// takes about five columns a sample near the picture's sides, and a segment with an end outside
+// the picture is left out, so its curve begins and ends up to five columns inside.
+TEST_F(CurvesTest, AntiderivativesAndInversesOfGeneralExpressions) {
+  const struct {
+    const char* text;
+    char command;
+    Function expected;
+    int from, to;
+    double slack;
+  } cases[] = {
+      {"X", 'T', [](double x) { return x * x / 2; }, kLeft, 616, 1.0},
+      {"COS(X)", 'T', [](double x) { return std::sin(x); }, kLeft, 616, 2.0},
+      {"X^3", 'F', [](double x) { return std::cbrt(x); }, 26, 611, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << " on " << c.text);
+    backend.waits = 0;
+    General(c.text);
+    Run(kGeneralFunction, std::string(1, c.command),
+        {nullptr, [&] { ExpectCurve(c.expected, 2, c.from, c.to, c.slack); }});
+  }
 }
 
 }  // namespace
