@@ -1,5 +1,6 @@
 // Performance figures: the expression evaluator against muparser and against the same functions
-// written in C++, Simpson's rule with 100 000 intervals, and one sweep of the graph screen.
+// written in C++, Simpson's rule with 100 000 intervals, one sweep of the graph screen, and the
+// area command's walk over the largest region there is.
 //
 // Each evaluation benchmark sweeps x across the 597 columns of the picture at unit length 30, as
 // one sweep of the graph screen does, so the figures are per sweep; divide by 597 for one value.
@@ -16,6 +17,7 @@
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "plot/area_measurement.h"
 #include "plot/plot_equation.h"
 #include "plot/sweep.h"
 #include "state/program_state.h"
@@ -144,6 +146,23 @@ void Sweep(benchmark::State& bench) {
   InstallBackend(nullptr);
 }
 
+// The area walk over the empty screen without the frame, 640 x 480 pixels: every pixel is read
+// about twice and every third row dotted. The screen is cleared between the measurements.
+void AreaOfTheWholeScreen(benchmark::State& bench) {
+  ResetMachine();
+  state = ProgramState{};
+  ResetDefaults();
+  state.frameMargin = 0;
+  StartGraphics();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    SetFillStyle(kSolidFill, 0);
+    Bar(0, 0, 639, 479);
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(MeasureRegion(300, 200));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(Kurvino)->DenseRange(0, 3);
@@ -151,4 +170,5 @@ BENCHMARK(Muparser)->DenseRange(0, 3);
 BENCHMARK(Native)->DenseRange(0, 3);
 BENCHMARK(Simpson100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sweep)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AreaOfTheWholeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

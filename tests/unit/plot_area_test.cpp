@@ -196,7 +196,9 @@ TEST_F(AreaTest, EmptyPictureWithFrameIsClosedByTheBarrier) {
     for (int x = 0; x < 640; ++x) {
       const uint8_t was = before[y * 640 + x];
       const int now = Pixel(x, y);
-      if (now != was) ASSERT_TRUE(was == 0 && now == 4 && y % 3 == 0) << x << "," << y;
+      if (now != was) {
+        ASSERT_TRUE(was == 0 && now == 4 && y % 3 == 0) << x << "," << y;
+      }
     }
   }
   EXPECT_EQ(Pixel(21, 200), 15);

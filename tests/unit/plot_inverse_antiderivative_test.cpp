@@ -81,7 +81,9 @@ TEST_F(InverseAndAntiderivativeTest, InverseSegmentTests) {
     visit.row = static_cast<int16_t>(c.row);
     DrawInverseSegment(visit);
     EXPECT_EQ(Drawn() > 0, c.drawn);
-    if (c.drawn) EXPECT_EQ(Pixel(c.row + 80, c.column - 80), 2);
+    if (c.drawn) {
+      EXPECT_EQ(Pixel(c.row + 80, c.column - 80), 2);
+    }
   }
 }
 
@@ -102,7 +104,9 @@ TEST_F(InverseAndAntiderivativeTest, AntiderivativeOfXIsHalfXSquared) {
   for (visit.sampleIndex = 1; visit.sampleIndex <= samples; ++visit.sampleIndex) {
     EvaluateAntiderivative(visit);
     EXPECT_EQ(state.valueUndefined, visit.x < 0);
-    if (visit.x >= 0) EXPECT_NEAR(visit.y, visit.x * visit.x / 2, Tolerance(visit.x)) << visit.x;
+    if (visit.x >= 0) {
+      EXPECT_NEAR(visit.y, visit.x * visit.x / 2, Tolerance(visit.x)) << visit.x;
+    }
     visit.x += h;
   }
   // The turn: x one step back, the index one past the last sample taken.
@@ -112,7 +116,9 @@ TEST_F(InverseAndAntiderivativeTest, AntiderivativeOfXIsHalfXSquared) {
     --visit.sampleIndex;
     EvaluateAntiderivative(visit);
     EXPECT_EQ(state.valueUndefined, visit.x > 0);
-    if (visit.x <= 0) EXPECT_NEAR(visit.y, visit.x * visit.x / 2, Tolerance(visit.x)) << visit.x;
+    if (visit.x <= 0) {
+      EXPECT_NEAR(visit.y, visit.x * visit.x / 2, Tolerance(visit.x)) << visit.x;
+    }
   }
 }
 
