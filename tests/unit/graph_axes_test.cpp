@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics_test_support.h"
 #include "graph/coordinates.h"
 #include "graph/graph_axes.h"
 #include "platform/graphics.h"
@@ -14,19 +15,8 @@
 
 namespace {
 
-class GraphAxesTest : public ::testing::Test {
+class GraphAxesTest : public FreshGraphicsTest {
  protected:
-  void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
-    StartGraphics();
-    TheMachine().drawnTexts.clear();
-  }
-  void TearDown() override { ResetMachine(); }
-
-  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
-
   static int CountInRow(int y, int colour) {
     int count = 0;
     for (int x = 0; x < kGraphicsWidth; ++x) count += Pixel(x, y) == colour;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics_test_support.h"
 #include "test_backend.h"
 #include "graph/graph_clock.h"
 #include "graph/graph_frame.h"
@@ -15,21 +16,12 @@
 
 namespace {
 
-class GraphFrameTest : public ::testing::Test {
+class GraphFrameTest : public FreshGraphicsTest {
  protected:
-  void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
-    StartGraphics();
-    TheMachine().drawnTexts.clear();
-  }
   void TearDown() override {
     InstallBackend(nullptr);
-    ResetMachine();
+    FreshGraphicsTest::TearDown();
   }
-
-  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
 
   // The colour of the last drawing of `text` at (x, y), -1 when it was not drawn there.
   static int TextColourAt(const std::string& text, int x, int y) {

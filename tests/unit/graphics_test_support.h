@@ -1,4 +1,5 @@
-// Helpers for the graphics tests: a fresh graphics screen and the extent of what was drawn.
+// Helpers for the graphics tests: a fresh graphics screen, with or without a fresh program state,
+// and the extent of what was drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "state/program_state.h"
 
 // The box around every pixel that is not black.
 struct Ink {
@@ -43,4 +45,19 @@ class GraphicsTest : public ::testing::Test {
     ResetMachine();
     StartGraphics();
   }
+};
+
+// The program state at its defaults and the graphics screen started, with no texts drawn yet.
+class FreshGraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetMachine();
+    state = ProgramState{};
+    ResetDefaults();
+    StartGraphics();
+    TheMachine().drawnTexts.clear();
+  }
+  void TearDown() override { ResetMachine(); }
+
+  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics_test_support.h"
 #include "test_backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -47,22 +48,16 @@ class ScriptedMouse final : public TestBackend {
   bool escTyped = false;
 };
 
-class AreaTest : public ::testing::Test {
+class AreaTest : public FreshGraphicsTest {
  protected:
   void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
-    StartGraphics();
+    FreshGraphicsTest::SetUp();
     InstallBackend(&mouse_);
-    TheMachine().drawnTexts.clear();
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    ResetMachine();
+    FreshGraphicsTest::TearDown();
   }
-
-  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
   static void Fill(int colour) {
     SetFillStyle(kSolidFill, colour);
     Bar(0, 0, 639, 479);

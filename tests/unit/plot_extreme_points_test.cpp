@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "test_backend.h"
+#include "graphics_test_support.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "plot/extreme_points.h"
@@ -12,19 +12,8 @@
 
 namespace {
 
-class ExtremePointsTest : public ::testing::Test {
+class ExtremePointsTest : public FreshGraphicsTest {
  protected:
-  void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
-    StartGraphics();
-    TheMachine().drawnTexts.clear();
-  }
-  void TearDown() override { ResetMachine(); }
-
-  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
-
   // The first letters of the labels drawn, in order.
   static std::string MarkLetters() {
     std::string letters;

@@ -1,7 +1,7 @@
 // The dots between the curve and the x axis inside the integration bounds.
 #include <gtest/gtest.h>
 
-#include "test_backend.h"
+#include "graphics_test_support.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "plot/integral_hatching.h"
@@ -9,18 +9,14 @@
 
 namespace {
 
-class IntegralHatchingTest : public ::testing::Test {
+class IntegralHatchingTest : public FreshGraphicsTest {
  protected:
   void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
-    StartGraphics();
+    FreshGraphicsTest::SetUp();
     state.integralShading = true;
     state.integralLower = 0.0;
     state.integralUpper = 2.0;
   }
-  void TearDown() override { ResetMachine(); }
 
   // The rows of the column that are red, as a bit per row.
   static std::vector<int> RedRows(int column) {

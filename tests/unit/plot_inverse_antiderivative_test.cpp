@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "test_backend.h"
+#include "graphics_test_support.h"
 #include "graph/coordinates.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -12,18 +12,12 @@
 
 namespace {
 
-class InverseAndAntiderivativeTest : public ::testing::Test {
+class InverseAndAntiderivativeTest : public FreshGraphicsTest {
  protected:
   void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
-    StartGraphics();
+    FreshGraphicsTest::SetUp();
     SetColor(2);
   }
-  void TearDown() override { ResetMachine(); }
-
-  static int Pixel(int x, int y) { return TheMachine().graphics.At(x, y); }
   static int Drawn() {
     int drawn = 0;
     for (uint8_t p : TheMachine().graphics.pixels) drawn += p != 0;
