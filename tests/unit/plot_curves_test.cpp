@@ -303,7 +303,9 @@ TEST_F(CurvesTest, WithoutTheFrameTheCurveReachesTheScreensEdges) {
              found = true;
              if (!NearCurve(f, column, row)) ++stray;
            }
-           if (column >= 2 && column <= 637) EXPECT_TRUE(found) << "no curve in column " << column;
+           if (column >= 2 && column <= 637) {
+             EXPECT_TRUE(found) << "no curve in column " << column;
+           }
          }
          EXPECT_EQ(stray, 0) << "pixels of the curve off the curve";
        }});
