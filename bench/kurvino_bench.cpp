@@ -1,6 +1,7 @@
 // Performance figures: the expression evaluator against muparser and against the same functions
 // written in C++, Simpson's rule with 100 000 intervals, one sweep of the graph screen, and the
-// area command's walk over the largest region there is.
+// area command's walk over the largest region there is, and the pointer position of the graph
+// screen's status bar.
 //
 // Each evaluation benchmark sweeps x across the 597 columns of the picture at unit length 30, as
 // one sweep of the graph screen does, so the figures are per sweep; divide by 597 for one value.
@@ -12,6 +13,7 @@
 
 #include "expr/checker.h"
 #include "expr/evaluator.h"
+#include "graph/command_bar.h"
 #include "graph/graph_frame.h"
 #include "integral/simpson_rule.h"
 #include "platform/backend.h"
@@ -163,6 +165,27 @@ void AreaOfTheWholeScreen(benchmark::State& bench) {
   }
 }
 
+// The pointer position of the status bar as the command wait polls it: with the pointer still
+// (argument 0), which is most polls, and with the pointer moving one pixel each poll (1).
+void PointerPosition(benchmark::State& bench) {
+  const bool moving = bench.range(0) == 1;
+  QuietBackend backend;
+  ResetMachine();
+  InstallBackend(&backend);
+  state = ProgramState{};
+  ResetDefaults();
+  StartGraphics();
+  DrawFrame();
+  state.mouse.x = 319;
+  state.mouse.y = 239;
+  for (auto _ : bench) {
+    if (moving) state.mouse.x = static_cast<int16_t>(state.mouse.x == 319 ? 320 : 319);
+    ShowPointerPosition(state.shownCursorX, state.shownCursorY);
+  }
+  bench.SetLabel(moving ? "pointer moving" : "pointer still");
+  InstallBackend(nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(Kurvino)->DenseRange(0, 3);
@@ -171,4 +194,5 @@ BENCHMARK(Native)->DenseRange(0, 3);
 BENCHMARK(Simpson100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sweep)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AreaOfTheWholeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointerPosition)->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

@@ -53,6 +53,14 @@ bool PointerOverPicture() {
   return 40 < m.x && m.x < 604 && 35 < m.y && m.y < 443;
 }
 
+// A second hide in the same step would outlast the one show of the next step, and the pointer
+// would stay lost.
+void HideOnceNearCurve() {
+  if (state.pointerHiddenNearCurve) return;
+  HideMousePointer();
+  state.pointerHiddenNearCurve = true;
+}
+
 }  // namespace
 
 void SetCommandBarLook(bool active) {
@@ -127,6 +135,11 @@ void ShowCommandHelp(int x, int y) {
 
 void ShowPointerPosition(std::string& shownX, std::string& shownY) {
   if (state.frameMargin != kFrameWidth) return;
+  // Emptied texts ask for the display afresh, whatever it was worked out from.
+  const ProgramState::PositionSource source{state.mouse.x, state.mouse.y, state.originOffsetX,
+                                            state.originOffsetY, state.unitLength};
+  if (!shownX.empty() && !shownY.empty() && source == state.shownCursorSource) return;
+  state.shownCursorSource = source;
   const std::string sx = Clipped(FixedDecimals(WorldXOfColumn(state.mouse.x), 2), 10);
   const std::string sy = Clipped(FixedDecimals(WorldYOfRow(state.mouse.y), 2), 10);
   if (sx == shownX && sy == shownY) return;
@@ -173,12 +186,17 @@ void HideMouseNearX(double x) {
   MouseCall(state.mouse);
   const double lo = static_cast<double>(state.mouse.x - OriginColumn() - 30) / state.unitLength;
   const double hi = static_cast<double>(state.mouse.x - OriginColumn() + 30) / state.unitLength;
-  if (lo < x && x < hi) HideMousePointer();
+  if (lo < x && x < hi) HideOnceNearCurve();
 }
 
 void HideMouseNearY(double y) {
   MouseCall(state.mouse);
   const double lo = static_cast<double>(state.mouse.y - OriginRow() - 30) / state.unitLength;
   const double hi = static_cast<double>(state.mouse.y - OriginRow() + 30) / state.unitLength;
-  if (lo < -y && -y < hi) HideMousePointer();
+  if (lo < -y && -y < hi) HideOnceNearCurve();
+}
+
+void ShowMouseAfterCurveStep() {
+  ShowMousePointer();
+  state.pointerHiddenNearCurve = false;
 }

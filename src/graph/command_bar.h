@@ -21,7 +21,10 @@ void ShowPointerPosition(std::string& shownX, std::string& shownY);
 void MoveCutLine(char code);
 
 // Hide the mouse pointer when the world x (or y) to be drawn lies within 30 pixels of the
-// pointer's column (or row). They only hide; the sweep shows the pointer again at its next step,
-// so call one of them at most once between two shows.
+// pointer's column (or row). They only hide, at most once until ShowMouseAfterCurveStep, however
+// many parts of one step draw near the pointer (the curve and the integral's dots).
 void HideMouseNearX(double x);
 void HideMouseNearY(double y);
+
+// Shows the pointer at the start of each step of the sweep.
+void ShowMouseAfterCurveStep();

@@ -133,7 +133,7 @@ void DrawSegment(GraphScreenState& visit) {
 
 void Sweep(GraphScreenState& visit) {
   do {
-    ShowMousePointer();
+    ShowMouseAfterCurveStep();
     EvaluateSample(visit);
     FindPixel(visit);
 

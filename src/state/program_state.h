@@ -88,6 +88,12 @@ struct ProgramState {
   int16_t crossX = 0, crossY = 0;
   SavedImage crossImageX, crossImageY;
   std::string shownCursorX, shownCursorY;
+  // What the shown position was worked out from, so that a poll with nothing changed costs no
+  // number conversions.
+  struct PositionSource {
+    int x = 0, y = 0, originOffsetX = 0, originOffsetY = 0, unitLength = 0;
+    bool operator==(const PositionSource&) const = default;
+  } shownCursorSource;
   int16_t clockSecond = 0;
   uint8_t graphCount = 0;
   bool redrawPending = false;
@@ -101,6 +107,8 @@ struct ProgramState {
   bool integralShading = false;
   bool crossImagesPending = false;
   bool crosshairShown = false;
+  // A step of the sweep has hidden the pointer near the curve; the next step shows it again.
+  bool pointerHiddenNearCurve = false;
   bool askDrawingRange = false;
 };
 

@@ -1,6 +1,8 @@
 // The mouse pointer is shown again in the main menu after a visit of the graph screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "test_backend.h"
 #include "plot/graph_screen.h"
 #include "platform/backend.h"
@@ -40,6 +42,67 @@ TEST(GraphPointer, AVisitLeavesThePointerAsTheMenuShowedIt) {
     EXPECT_EQ(TheMachine().mouse.visibility, 0) << "after visit " << visit + 1;
   }
   InstallBackend(nullptr);
+}
+
+// While the curve is drawn the pointer rests near its right end; during the wait it moves from
+// the picture onto the left bar and back, then Esc ends the visit.
+class CrosshairThenEscape final : public TestBackend {
+ public:
+  void Poll(PollKind kind) override {
+    MouseDriver& mouse = TheMachine().mouse;
+    if (kind == PollKind::Keyboard) {
+      waiting = true;
+      if (waitReadings > 300) TheMachine().keys.push_back(27);
+    } else if (!waiting) {
+      mouse.x = 600;
+      mouse.y = 230;
+      lowestWhileDrawing = std::min(lowestWhileDrawing, mouse.visibility);
+    } else {
+      const bool overFrame = ++waitReadings / 50 % 2 == 1;
+      // From the third reading over the frame on: a wait that has just come back from the frame
+      // draws no crosshair before the pointer moves, and so notices the next leaving one
+      // reading late.
+      if (overFrame && waitReadings % 50 > 1) {
+        lowestOverFrame = std::min(lowestOverFrame, mouse.visibility);
+
+      }
+      mouse.x = overFrame ? 10 : 330;
+      mouse.y = overFrame ? 130 : 230;
+    }
+  }
+  bool waiting = false;
+  int waitReadings = 0;
+  int lowestWhileDrawing = 0;
+  int lowestOverFrame = 0;
+};
+
+// The curve y = x/10 passes the pointer at (600, 230) shortly before the right edge; with the
+// integral shaded the dots are drawn there too. Near the curve the pointer is hidden once, and
+// shown again by the next step, so it is back for the wait over the frame and for the menu.
+TEST(GraphPointer, DrawingNearThePointerAndTheCrosshairLeaveItShownOnce) {
+  for (bool shading : {false, true}) {
+    ResetMachine();
+    state = ProgramState{};
+    ResetDefaults();
+    CrosshairThenEscape backend;
+    InstallBackend(&backend);
+    ResetMouse();
+    ShowMousePointer();
+    state.mouse.functionCode = 3;  // readings, as the program's start leaves it
+    state.equations.kind = kGeneralFunction;
+    state.equations.equationCount = 1;
+    state.equations.expressionText = "X/10";
+    state.integralShading = shading;
+    state.integralLower = -10;
+    state.integralUpper = 10;
+    StartGraphics();
+    RunGraphScreen(kGeneralFunction);
+    ShowMousePointer();  // as the dispatcher does after the graph screen
+    EXPECT_EQ(backend.lowestWhileDrawing, -1) << "shading " << shading;
+    EXPECT_EQ(backend.lowestOverFrame, 0) << "shading " << shading;
+    EXPECT_EQ(TheMachine().mouse.visibility, 0) << "shading " << shading;
+    InstallBackend(nullptr);
+  }
 }
 
 }  // namespace
