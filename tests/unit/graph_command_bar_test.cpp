@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics_test_support.h"
 #include "test_backend.h"
 #include "graph/command_bar.h"
 #include "graph/graph_frame.h"
@@ -16,15 +17,12 @@
 
 namespace {
 
-class CommandBarTest : public ::testing::Test {
+class CommandBarTest : public FreshGraphicsTest {
  protected:
   void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
+    FreshGraphicsTest::SetUp();
     state.mouse.functionCode = 3;
     InstallBackend(&backend);
-    StartGraphics();
     ResetMouse();
     ShowMousePointer();
     DrawFrame();
@@ -32,7 +30,7 @@ class CommandBarTest : public ::testing::Test {
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    ResetMachine();
+    FreshGraphicsTest::TearDown();
   }
 
   static void PointerAt(int x, int y) {
@@ -230,11 +228,26 @@ TEST_F(CommandBarTest, PointerPositionRedrawnOnlyOnChange) {
   ShowPointerPosition(shownX, shownY);
   EXPECT_EQ(Texts().back(), "[0.07|0.00]");
   EXPECT_EQ(GetPixel(551, 461), 8);
+  // The pointer still, but the origin or the unit moved under it; and a visit's fresh start,
+  // which empties the texts.
+  state.originOffsetX = 2;
+  ShowPointerPosition(shownX, shownY);
+  EXPECT_EQ(Texts().back(), "[0.00|0.00]");
+  state.originOffsetY = 30;
+  ShowPointerPosition(shownX, shownY);
+  EXPECT_EQ(Texts().back(), "[0.00|1.00]");
+  state.unitLength = 10;
+  ShowPointerPosition(shownX, shownY);
+  EXPECT_EQ(Texts().back(), "[0.00|3.00]");
+  shownX.clear();
+  shownY.clear();
+  ShowPointerPosition(shownX, shownY);
+  EXPECT_EQ(Texts().size(), 6u);
   // Without the frame nothing is shown.
   state.frameMargin = 0;
   PointerAt(400, 239);
   ShowPointerPosition(shownX, shownY);
-  EXPECT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts().size(), 6u);
 }
 
 TEST_F(CommandBarTest, EachArrowMovesItsCutLineByOnePixel) {

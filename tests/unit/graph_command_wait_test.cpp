@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics_test_support.h"
 #include "test_backend.h"
 #include "graph/command_wait.h"
 #include "graph/coordinates.h"
@@ -61,14 +62,11 @@ std::string Keys(std::initializer_list<int> codes) {
   return keys;
 }
 
-class CommandWaitTest : public ::testing::Test {
+class CommandWaitTest : public FreshGraphicsTest {
  protected:
   void SetUp() override {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
+    FreshGraphicsTest::SetUp();
     state.mouse.functionCode = 3;
-    StartGraphics();
     ResetMouse();
     ShowMousePointer();  // as the visit shows it before it waits
     DrawFrame();
@@ -83,7 +81,7 @@ class CommandWaitTest : public ::testing::Test {
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    ResetMachine();
+    FreshGraphicsTest::TearDown();
   }
 
   // The pixels inside the frame, where the crosshair goes; the status bar changes as the pointer

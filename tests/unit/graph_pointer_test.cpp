@@ -13,6 +13,21 @@
 
 namespace {
 
+// As the main menu leaves things for a visit: the program's defaults, the pointer shown and read
+// as the program's start leaves the driver, and the general expression `text` entered.
+void ReadyForVisit(Backend& backend, const char* text) {
+  ResetMachine();
+  state = ProgramState{};
+  ResetDefaults();
+  InstallBackend(&backend);
+  ResetMouse();
+  ShowMousePointer();
+  state.mouse.functionCode = 3;
+  state.equations.kind = kGeneralFunction;
+  state.equations.equationCount = 1;
+  state.equations.expressionText = text;
+}
+
 // Presses Esc whenever the program asks the keyboard, so each visit ends at once.
 class EscapeEveryVisit final : public TestBackend {
  public:
@@ -22,19 +37,11 @@ class EscapeEveryVisit final : public TestBackend {
 };
 
 TEST(GraphPointer, AVisitLeavesThePointerAsTheMenuShowedIt) {
-  ResetMachine();
-  state = ProgramState{};
-  ResetDefaults();
   EscapeEveryVisit backend;
-  InstallBackend(&backend);
-  ResetMouse();
-  ShowMousePointer();
+  ReadyForVisit(backend, "X");
   // The pointer in the middle of the picture, where the crosshair capture hides it.
   MouseState registers{4, 0, 320, 96};
   MouseCall(registers);
-  state.equations.kind = kGeneralFunction;
-  state.equations.equationCount = 1;
-  state.equations.expressionText = "X";
   for (int visit = 0; visit < 2; ++visit) {
     StartGraphics();
     RunGraphScreen(kGeneralFunction);
@@ -81,17 +88,8 @@ class CrosshairThenEscape final : public TestBackend {
 // shown again by the next step, so it is back for the wait over the frame and for the menu.
 TEST(GraphPointer, DrawingNearThePointerAndTheCrosshairLeaveItShownOnce) {
   for (bool shading : {false, true}) {
-    ResetMachine();
-    state = ProgramState{};
-    ResetDefaults();
     CrosshairThenEscape backend;
-    InstallBackend(&backend);
-    ResetMouse();
-    ShowMousePointer();
-    state.mouse.functionCode = 3;  // readings, as the program's start leaves it
-    state.equations.kind = kGeneralFunction;
-    state.equations.equationCount = 1;
-    state.equations.expressionText = "X/10";
+    ReadyForVisit(backend, "X/10");
     state.integralShading = shading;
     state.integralLower = -10;
     state.integralUpper = 10;
