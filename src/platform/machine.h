@@ -92,6 +92,9 @@ struct Machine {
   ScreenPrintDriver printScreenDriver = nullptr;  // none until a program loads one
   // Counts every change of a visible pixel or cell; a backend presents when it has moved.
   uint64_t screenVersion = 0;
+  // Set by the program: whether it holds work that closing the window would lose. A backend asks
+  // it before it ends the run at the user's request; none means nothing to lose.
+  bool (*unsavedWork)() = nullptr;
 };
 
 // The machine of this run.

@@ -7,6 +7,7 @@
 #include "platform/dos_files.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -82,9 +83,20 @@ bool WriteEquationFile(const EquationFileRecord& record, const std::string& name
   return written;
 }
 
-void ReadEquationFile(EquationFileRecord& record, const std::string& name) {
+bool ReadEquationFile(EquationFileRecord& record, const std::string& name) {
   const std::string fileName = name.substr(0, kMaxFileNameLength);
   ShowClock();
-  if (!ReadDosFileForUpdate(fileName, record.data(), record.size())) return;
+  if (!ReadDosFileForUpdate(fileName, record.data(), record.size())) return false;
   ShowClock();
+  return true;
+}
+
+void NoteEquationsSaved() { StoreEquationSet(state.equations, state.savedRecord); }
+
+// Storing the set over a copy of the saved record changes it only where the set has changed: the
+// text bytes beyond its length keep what the copy holds.
+bool EquationsUnsaved() {
+  EquationFileRecord now = state.savedRecord;
+  StoreEquationSet(state.equations, now);
+  return now != state.savedRecord;
 }

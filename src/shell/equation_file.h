@@ -34,9 +34,15 @@ void StoreEquationSet(const EquationSet& set, EquationFileRecord& record);
 // taken as they stand.
 void RestoreEquationSet(const EquationFileRecord& record, EquationSet& set);
 
+// The equation set as it stands becomes the one last saved or loaded (`savedRecord`).
+void NoteEquationsSaved();
+// Whether the equation set differs from the one last saved or loaded: closing the window then
+// asks first.
+bool EquationsUnsaved();
+
 // Writes the record over the file. False when the file cannot be written; the old file then stays
 // as it was, and the caller says so on the screen.
 bool WriteEquationFile(const EquationFileRecord& record, const std::string& name);
 // Reads the record from the file; when the file is missing, read-only or short, the record keeps
-// its contents and nothing is said.
-void ReadEquationFile(EquationFileRecord& record, const std::string& name);
+// its contents, nothing is said, and the result is false.
+bool ReadEquationFile(EquationFileRecord& record, const std::string& name);

@@ -53,9 +53,10 @@ void LoadEquations() {
   state.allInOnePicture = false;
   state.equationsShown = true;
   state.drawItemsEnabled = true;
-  ReadEquationFile(state.fileRecord, EquationFileName(state.drive));
+  const bool read = ReadEquationFile(state.fileRecord, EquationFileName(state.drive));
   RestoreEquationSet(state.fileRecord, state.equations);
   ScanParameters(state.equations.expressionText, state.parameters.used);
+  if (read) NoteEquationsSaved();
 }
 
 }  // namespace

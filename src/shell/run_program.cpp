@@ -4,6 +4,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "shell/equation_file.h"
 #include "shell/main_menu.h"
 #include "shell/menu_dispatch.h"
 #include "state/program_state.h"
@@ -27,6 +28,7 @@ int RunProgram() {
   SetWindow(1, 1, kTextColumns, kTextRows);
   ClearWindow();
   ResetDefaults();
+  TheMachine().unsavedWork = &EquationsUnsaved;
   CheckMouse();
   HideMousePointer();
   ShowTitleScreen();

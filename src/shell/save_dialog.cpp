@@ -113,7 +113,9 @@ void SaveDialog() {
     // old equations are deleted.
     StoreEquationSet(state.equations, state.fileRecord);
     // A beep alone goes unnoticed with the sound off, so a failed save is said on the screen.
-    if (!WriteEquationFile(state.fileRecord, EquationFileName(state.drive))) {
+    if (WriteEquationFile(state.fileRecord, EquationFileName(state.drive))) {
+      NoteEquationsSaved();
+    } else {
       ShowMessageBox(" Fehler beim Speichern!");
     }
   }

@@ -69,6 +69,8 @@ struct ProgramState {
   char allInOneAnswer = 0;
   bool allInOnePicture = false;
   EquationFileRecord fileRecord{};
+  // The set as the last save or load left it (the empty set at the start), to tell unsaved work.
+  EquationFileRecord savedRecord{};
   uint8_t termIndex = 0;
   char commandKey = 0;
   MouseState mouse;

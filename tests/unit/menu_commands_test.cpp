@@ -161,6 +161,36 @@ TEST_F(MenuCommandTest, LoadingWithTheFileGoneBringsBackTheSetLastSaved) {
   EXPECT_EQ(state.equations.kind, kPolynomials);
 }
 
+// Closing the window asks first exactly while the equations differ from the last save or load.
+TEST_F(MenuCommandTest, UnsavedWorkIsTheDifferenceFromTheLastSaveOrLoad) {
+  EXPECT_FALSE(EquationsUnsaved());  // the empty set at the start
+  Command('L');                      // no file: still the empty set
+  EXPECT_FALSE(EquationsUnsaved());
+
+  state.equations.kind = kGeneralFunction;
+  state.equations.expressionText = "X+1";
+  EXPECT_TRUE(EquationsUnsaved());
+  Command('S', "n");
+  EXPECT_TRUE(EquationsUnsaved());
+  Command('S', "j");
+  EXPECT_FALSE(EquationsUnsaved());
+
+  state.equations.expressionText = "X";  // shorter: the saved text's last bytes must not matter
+  EXPECT_TRUE(EquationsUnsaved());
+  state.drive = "b:";  // no such drive: the save fails
+  Command('S', "j\r");
+  EXPECT_TRUE(EquationsUnsaved());
+  state.drive = "a:";
+  Command('L');  // the file of the save before
+  EXPECT_EQ(state.equations.expressionText, "X+1");
+  EXPECT_FALSE(EquationsUnsaved());
+
+  state.equations.expressionText = "X";
+  EXPECT_TRUE(EquationsUnsaved());
+  state.equations.expressionText = "X+1";  // typed again as it was
+  EXPECT_FALSE(EquationsUnsaved());
+}
+
 TEST_F(MenuCommandTest, ADrawingWithNothingToDrawShowsTheMessageWithItsTones) {
   state.drawItemsEnabled = true;
   Command('Z', "x\r");

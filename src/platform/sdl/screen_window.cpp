@@ -1,6 +1,7 @@
 #include "platform/sdl/screen_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +75,25 @@ void ScreenWindow::Present(const Picture& picture) {
 void ScreenWindow::ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool ScreenWindow::ConfirmCloseWithUnsavedWork() {
+  constexpr int kClose = 1, kCancel = 0;
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Abbrechen"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kClose, "Beenden"},
+  };
+  const SDL_MessageBoxData box = {
+      SDL_MESSAGEBOX_WARNING, window_, "Kurvino",
+      "Die Gleichungen sind seit dem letzten Speichern oder Laden ge\u00e4ndert worden.\n"
+      "Wollen Sie Kurvino trotzdem beenden?",
+      SDL_arraysize(buttons), buttons, nullptr};
+  int chosen = kCancel;
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+    std::fprintf(stderr, "kurvino: cannot ask before closing: %s\n", SDL_GetError());
+    return true;
+  }
+  return chosen == kClose;
 }
 
 void ScreenWindow::PictureFraction(int windowX, int windowY, double& u, double& v) const {

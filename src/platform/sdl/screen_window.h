@@ -24,6 +24,10 @@ class ScreenWindow {
   // Where a window point lies in the picture, as fractions of its width and height (outside the
   // picture below 0 or above 1).
   void PictureFraction(int windowX, int windowY, double& u, double& v) const;
+  // Asks in a box of the desktop whether to close the window although the equations are not
+  // saved: true for "Beenden" (Enter), false for "Abbrechen" (Esc). True when no box can be shown,
+  // so that the window can always be closed.
+  bool ConfirmCloseWithUnsavedWork();
 
  private:
   SDL_Window* window_ = nullptr;

@@ -24,6 +24,9 @@ constexpr int kIdleWaitMs = 2;
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& options) {
+  // Closing the window asks first when work is unsaved, so the window's close button must not end
+  // the run by itself.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
   }
@@ -112,7 +115,7 @@ bool SdlBackend::TakeEvents() {
 void SdlBackend::HandleEvent(const SDL_Event& event) {
   MouseDriver& mouse = TheMachine().mouse;
   switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT:  // a signal, or the session ends: no time to ask
       throw MachineStop{0};
     case SDL_KEYDOWN:
       HandleKeyDown(event.key);
@@ -136,6 +139,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       presentWanted_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseWindow();
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -143,6 +147,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     default:
       break;
+  }
+}
+
+void SdlBackend::CloseWindow() {
+  bool (*const unsavedWork)() = TheMachine().unsavedWork;
+  if (unsavedWork == nullptr || !unsavedWork() || window_->ConfirmCloseWithUnsavedWork()) {
+    throw MachineStop{0};
   }
 }
 

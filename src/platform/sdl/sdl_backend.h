@@ -37,6 +37,8 @@ class SdlBackend final : public Backend {
   bool TakeEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
+  // The user closes the window: the run ends, after a question when the program has unsaved work.
+  void CloseWindow();
   void MovePointer(int windowX, int windowY);
   // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
