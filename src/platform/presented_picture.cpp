@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint64_t kBlinkHalfMs = 250;
-
 bool AnyBlinkingCell(const TextScreen& text) {
   return std::any_of(text.cells.begin(), text.cells.end(), [](const TextCell& cell) { return cell.blink; });
 }
@@ -19,7 +17,8 @@ ShownState CurrentShownState(const Machine& m, uint64_t nowMs) {
   state.screenVersion = m.screenVersion;
   if (m.mode == ScreenMode::Text) {
     const bool cursorShown = TextCursorShown(m.text);
-    if (cursorShown || AnyBlinkingCell(m.text)) state.blinkOn = (nowMs / kBlinkHalfMs) % 2 == 0;
+    state.blinks = cursorShown || AnyBlinkingCell(m.text);
+    if (state.blinks) state.blinkOn = (nowMs / kBlinkHalfMs) % 2 == 0;
     if (cursorShown) {
       state.cursorColumn = m.text.windowLeft + m.text.cursorX - 1;
       state.cursorRow = m.text.windowTop + m.text.cursorY - 1;

@@ -11,6 +11,7 @@
 // What the presented picture depends on beside the screen memory.
 struct ShownState {
   uint64_t screenVersion = 0;
+  bool blinks = false;  // the cursor or a cell blinks
   bool blinkOn = false;
   int cursorColumn = 0, cursorRow = 0;  // 0 when no cursor shows
   bool pointerShown = false;
@@ -18,8 +19,10 @@ struct ShownState {
   bool operator==(const ShownState&) const = default;
 };
 
-// The state at `nowMs` milliseconds of the host's clock; blinking cells and the cursor blink at
-// 2 Hz.
+// Blinking cells and the cursor blink at 2 Hz: on and off for this long each.
+constexpr uint64_t kBlinkHalfMs = 250;
+
+// The state at `nowMs` milliseconds of the host's clock.
 ShownState CurrentShownState(const Machine& machine, uint64_t nowMs);
 
 // The screen as shown in that state.

@@ -18,8 +18,11 @@ namespace {
 
 constexpr uint64_t kFrameMs = 16;  // at most about 60 presents a second
 constexpr uint64_t kEventCheckMs = 4;
-// How long a waiting program's poll may wait for host input; input ends the wait at once.
-constexpr int kIdleWaitMs = 2;
+// The shortest and the longest wait of a waiting program's poll; input ends it at once.
+constexpr int kShortestWaitMs = 2;
+constexpr int kLongestWaitMs = 1000;
+// While the speaker's audio still runs (a beep dying away), a wait ends in time to let it rest.
+constexpr int kLongestWaitWithAudioMs = 50;
 
 }  // namespace
 
@@ -52,20 +55,45 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::Poll(PollKind kind) {
+  // Switching the screen mode converts the pointer's position by the driver's rule, which can land
+  // it a text row away from the host's pointer; the host's pointer is where the user sees it.
+  if (TheMachine().mode != polledMode_) {
+    polledMode_ = TheMachine().mode;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (SDL_GetMouseFocus()) MovePointer(x, y);
+  }
   PresentIfDue();
-  // A waiting program gives the processor away until input comes, for a moment only.
-  const bool waiting = waitDetector_.Waiting(kind, TheMachine().screenVersion, SDL_GetTicks64());
-  const bool tookEvents = waiting ? WaitForInput() : TakeEvents();
+  // A waiting program gives the processor away until input comes or the picture must change.
+  const uint64_t now = SDL_GetTicks64();
+  const bool waiting = waitDetector_.Waiting(kind, TheMachine().screenVersion, now);
+  const bool tookEvents = waiting ? WaitForInput(WaitLimitMs(now)) : TakeEvents();
   if (tookEvents) waitDetector_.NoteInput();
   // A click shorter than the gap between two readings still shows in one reading.
   TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
   if (kind == PollKind::Mouse) pressedButtons_ = 0;
 }
 
-bool SdlBackend::WaitForInput() {
-  if (audio_) audio_->RestWhenSilent();
+int SdlBackend::WaitLimitMs(uint64_t now) {
+  // No wait lasts longer than the quiet before it, so that a loop taken for waiting by mistake
+  // (one that works without drawing) is slowed, not stopped.
+  uint64_t limit = std::clamp<uint64_t>(waitDetector_.QuietMs(now), kShortestWaitMs, kLongestWaitMs);
+  const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::system_clock::now().time_since_epoch()).count();
+  limit = std::min<uint64_t>(limit, 1000 - wallMs % 1000 + 1);  // just after the next second
+  const ShownState shown = CurrentShownState(TheMachine(), now);
+  if (shown.blinks) limit = std::min(limit, kBlinkHalfMs - now % kBlinkHalfMs);
+  if (shown != presented_ || presentWanted_) {
+    const uint64_t due = lastPresentCheckMs_ + kFrameMs;
+    limit = std::min<uint64_t>(limit, due > now ? due - now : 0);
+  }
+  if (audio_ && !audio_->RestWhenSilent()) limit = std::min<uint64_t>(limit, kLongestWaitWithAudioMs);
+  return static_cast<int>(limit);
+}
+
+bool SdlBackend::WaitForInput(int timeoutMs) {
   SDL_Event event;
-  const bool any = SDL_WaitEventTimeout(&event, kIdleWaitMs);
+  const bool any = SDL_WaitEventTimeout(&event, timeoutMs);
   lastEventCheckMs_ = SDL_GetTicks64();
   if (!any) return false;
   HandleEvent(event);
@@ -83,6 +111,7 @@ void SdlBackend::Sleep(int ms) {
     if (left.count() <= 0) break;
     SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left.count(), kFrameMs)));
   }
+  waitDetector_.NoteActivity(SDL_GetTicks64());
 }
 
 WallClock SdlBackend::Now() { return HostWallClock(); }
@@ -141,10 +170,6 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       presentWanted_ = true;
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseWindow();
       break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      presentWanted_ = true;
-      break;
     default:
       break;
   }
@@ -190,7 +215,8 @@ void SdlBackend::PresentIfDue() {
   }
   const ShownState state = CurrentShownState(TheMachine(), now);
   if (state == presented_ && !presentWanted_) return;
-  window_->Present(PresentedPicture(TheMachine(), state));
+  window_->Present(PresentedPicture(TheMachine(), state), presentWanted_);
   presented_ = state;
   presentWanted_ = false;
+  waitDetector_.NoteActivity(SDL_GetTicks64());
 }

@@ -42,9 +42,12 @@ class SdlBackend final : public Backend {
   void MovePointer(int windowX, int windowY);
   // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
-  // Waits a moment for host input and takes it, the speaker's audio resting meanwhile if it is
-  // silent; true when input came.
-  bool WaitForInput();
+  // How long a waiting program may sleep: until the next thing that changes on screen without
+  // it (the clock's second, the blink, a present still due), and no longer than it has been quiet.
+  int WaitLimitMs(uint64_t now);
+  // Waits up to timeoutMs for host input and takes it, the speaker's audio resting meanwhile if it
+  // is silent; true when input came.
+  bool WaitForInput(int timeoutMs);
 
   std::unique_ptr<ScreenWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
@@ -53,7 +56,10 @@ class SdlBackend final : public Backend {
   uint64_t lastPresentCheckMs_ = 0;
   ShownState presented_;
   bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
-  WaitDetector waitDetector_;
+  // Quiet for 2 ms before a poll counts as waiting: its waits then grow with the quiet, so a
+  // short threshold costs a misjudged loop little, and the clock's second a mere 2 ms of polling.
+  WaitDetector waitDetector_{2};
+  ScreenMode polledMode_ = ScreenMode::Text;
   bool hostCursorHidden_ = false;
   int heldButtons_ = 0;     // the host's buttons down now
   int pressedButtons_ = 0;  // pressed since the last mouse reading

@@ -60,11 +60,13 @@ void SpeakerAudio::Wake() {
   }
 }
 
-void SpeakerAudio::RestWhenSilent() {
-  if (device_ != 0 && !resting_ && toneHz_ == 0 && pendingBeeps_ == 0 && !beeping_) {
+bool SpeakerAudio::RestWhenSilent() {
+  if (device_ == 0) return true;
+  if (!resting_ && toneHz_ == 0 && pendingBeeps_ == 0 && !beeping_) {
     SDL_PauseAudioDevice(device_, 1);
     resting_ = true;
   }
+  return resting_;
 }
 
 void SpeakerAudio::Fill(void* self, Uint8* stream, int length) {

@@ -18,8 +18,8 @@ class SpeakerAudio {
   // Queues a beep of about 900 Hz for 0.15 s; beeps in a row stay apart by a short pause.
   void Beep();
   // Stops the audio callbacks while nothing sounds, so that a silent speaker costs nothing;
-  // SetTone and Beep start them again.
-  void RestWhenSilent();
+  // SetTone and Beep start them again. True when they rest now (or there is no device).
+  bool RestWhenSilent();
 
  private:
   static void Fill(void* self, Uint8* stream, int length);
