@@ -17,9 +17,26 @@ int Square(double& phase, int frequencyHz, int sampleRate) {
   return value;
 }
 
+// Takes the messages of the ALSA library, which would otherwise write eight lines to stderr when
+// there is no sound card; the one line below says what matters.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library as SDL loads it, its messages silenced; null when there is none.
+void* SilenceAlsa() {
+  void* library = SDL_LoadObject("libasound.so.2");
+  if (!library) return nullptr;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(library, "snd_lib_error_set_handler"))) {
+    set(&IgnoreAlsaMessage);
+  }
+  return library;
+}
+
 }  // namespace
 
 SpeakerAudio::SpeakerAudio() {
+  alsaLibrary_ = SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "kurvino: no sound: %s\n", SDL_GetError());
     return;
@@ -41,6 +58,8 @@ SpeakerAudio::SpeakerAudio() {
 
 SpeakerAudio::~SpeakerAudio() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (alsaLibrary_) SDL_UnloadObject(alsaLibrary_);
 }
 
 void SpeakerAudio::SetTone(int frequencyHz) {

@@ -26,6 +26,7 @@ class SpeakerAudio {
   void Mix(int16_t* samples, int count);
   void Wake();
 
+  void* alsaLibrary_ = nullptr;  // held while audio runs, so that its silenced messages stay so
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 44100;
   std::atomic<int> toneHz_{0};
