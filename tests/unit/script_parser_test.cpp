@@ -39,6 +39,8 @@ TEST(ScriptParser, MalformedLinesAreNamed) {
       "wait -5",              "snap screen x",      "expect text 26 1 x",
       "expect colour 1 1 1",  "expect pixel 640 0 1", "expect mode colour",
       "expect exit",          "clock 1996-13-01 00:00:00", "frobnicate",
+      // Snapshots stay inside the output folder.
+      "snap text /tmp/menu.txt", "snap png ../menu.png", "snap attrs shots/../../menu.txt",
   };
   for (const char* line : bad) {
     const ParsedScript script = ParseScript(std::string(line) + "\n");

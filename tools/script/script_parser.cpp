@@ -1,6 +1,7 @@
 #include "script_parser.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -179,6 +180,11 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
         {"gtext", LineKind::SnapGtext},   {"tones", LineKind::SnapTones}};
     if (w.size() != 2 || !kinds.count(w[0])) {
       return "snap wants text, attrs, png, pixels, gtext or tones and a file name";
+    }
+    // A script writes only below its output folder, whatever it names.
+    const std::filesystem::path name = std::filesystem::path(w[1]).lexically_normal();
+    if (name.is_absolute() || *name.begin() == "..") {
+      return "snap file " + w[1] + " lies outside the output folder; name it relative to --out";
     }
     line.kind = kinds.at(w[0]);
     line.text = w[1];

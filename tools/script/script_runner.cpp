@@ -130,9 +130,9 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) {
   failed_ = true;
 }
 
+// The parser has refused names outside the output folder, so folders are made only below it.
 std::filesystem::path ScriptRunner::OutputPath(const ScriptLine& line) const {
-  std::filesystem::path path(line.text);
-  if (path.is_relative()) path = std::filesystem::path(outDir_) / path;
+  const std::filesystem::path path = std::filesystem::path(outDir_) / line.text;
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   return path;
