@@ -1,11 +1,18 @@
 #include "platform/wait_detector.h"
 
+#include <algorithm>
+
 bool WaitDetector::Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs) {
   if (screenVersion != polledVersion_) {
     polledVersion_ = screenVersion;
-    lastActivityMs_ = nowMs;
+    lastChangeMs_ = lastActivityMs_ = nowMs;
   }
   const bool quiet = QuietMs(nowMs) >= quietBeforeWaitMs_;
   if (!quiet || kind == PollKind::Keyboard) idleMousePolls_ = 0;
   return quiet && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
+}
+
+uint64_t WaitDetector::QuietMs(uint64_t nowMs) const {
+  const uint64_t unchanged = nowMs - lastChangeMs_;
+  return std::max(nowMs - lastActivityMs_, unchanged > kUnchangedBeforeWaitMs ? unchanged - kUnchangedBeforeWaitMs : 0);
 }

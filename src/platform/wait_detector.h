@@ -22,15 +22,20 @@ class WaitDetector {
   void NoteInput() { idleMousePolls_ = 0; }
   // A pause of the program's own ended, or the backend presented: neither is the program waiting.
   void NoteActivity(uint64_t nowMs) { lastActivityMs_ = nowMs; }
-  // How long the program has been quiet: no change of the picture, no pause, no present.
-  uint64_t QuietMs(uint64_t nowMs) const { return nowMs - lastActivityMs_; }
+  // How long the program has been waiting: quiet since the last change of the picture, pause or
+  // present, or, once its picture has stood still for a second, that long less the second.
+  uint64_t QuietMs(uint64_t nowMs) const;
 
  private:
   // A loop that reads only the mouse and changes nothing for this many readings is waiting.
   static constexpr int kIdleMousePollsBeforeWait = 50;
+  // A loop whose picture has not changed for this long is waiting, even if it pauses by itself
+  // between its polls (the title once it has dissolved).
+  static constexpr uint64_t kUnchangedBeforeWaitMs = 1000;
 
   uint64_t quietBeforeWaitMs_;
   uint64_t polledVersion_ = 0;
-  uint64_t lastActivityMs_ = 0;  // when a poll last found the picture changed, or NoteActivity
+  uint64_t lastChangeMs_ = 0;    // when a poll last found the picture changed
+  uint64_t lastActivityMs_ = 0;  // the same, or NoteActivity
   int idleMousePolls_ = 0;
 };
