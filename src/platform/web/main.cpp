@@ -2,6 +2,8 @@
 // program run. The page (index.html, kurvino-page.js) starts it once the drives are read.
 #include <emscripten.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "platform/machine.h"
@@ -13,6 +15,9 @@ EM_JS(void, web_program_ended, (int exitCode), { Kurvino.programEnded(exitCode);
 // clang-format on
 
 int main() {
+  // Emscripten's file system starts with the mask 0777, which would give every saved file no
+  // write permission at all: the program would then take its own equation files for read-only.
+  umask(022);
   // The page mounts the browser's storage at these folders before the program starts.
   setenv("KURVINO_DRIVE_A", "/kurvino/a", 1);
   setenv("KURVINO_DRIVE_C", "/kurvino/c", 1);
