@@ -27,11 +27,16 @@ target_include_directories(kurvino-web PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_S
 target_compile_options(kurvino-web PRIVATE -O3
   -include ${CMAKE_SOURCE_DIR}/src/platform/web/libcxx_compat.h)
 # Asyncify lets Poll and Sleep hand control to the browser inside the program's blocking loops.
+# Every function that might be on the stack then is instrumented, which slows it; never_waiting.txt
+# names the busy code that never waits (the evaluator, the drawing primitives), one name pattern a
+# line as the linker's names read, so that it runs at full speed.
+set(KURVINO_NEVER_WAITING ${CMAKE_SOURCE_DIR}/src/platform/web/never_waiting.txt)
 target_link_options(kurvino-web PRIVATE -O3 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_REMOVE=@${KURVINO_NEVER_WAITING}
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_kurvino_bench"
   "-sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency")
-set_target_properties(kurvino-web PROPERTIES OUTPUT_NAME kurvino SUFFIX .js
+set_target_properties(kurvino-web PROPERTIES OUTPUT_NAME kurvino SUFFIX .js LINK_DEPENDS ${KURVINO_NEVER_WAITING}
   RUNTIME_OUTPUT_DIRECTORY ${KURVINO_WEB_OUTPUT_DIR})
 
 # The page and its own script beside the program.

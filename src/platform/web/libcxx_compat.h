@@ -8,14 +8,19 @@
 #include <version>
 
 #if !defined(__cpp_lib_to_chars)
+#include "platform/web/short_decimal.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
 namespace std {
 
-// The same decimal texts read through strtod, overflow and underflow reported as out of range.
+// Read through strtod where ReadShortDecimal does not take the text; overflow and underflow
+// reported as out of range.
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+  const char* fastEnd = nullptr;
+  if (ReadShortDecimal(first, last, value, fastEnd)) return {fastEnd, errc()};
   const string text(first, last);
   char* end = nullptr;
   errno = 0;
