@@ -1,8 +1,10 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/codepage437.h"
@@ -15,9 +17,15 @@
 namespace {
 
 constexpr double kFrameMs = 16;  // at most about 60 presents a second
-// How long a waiting program gives control to the browser at most; input ends it at once. Long
-// enough that a waiting page costs almost nothing, short enough for the blink and the clock.
-constexpr int kIdleWaitMs = 20;
+// How long a waiting program gives control to the browser: until the blink changes or the
+// clock's second turns, whichever comes first; input ends the wait at once. So a waiting page
+// wakes a few times a second only.
+int IdleWaitMs(double nowMs) {
+  const auto untilNext = [](double ms, double period) { return period - std::fmod(ms, period); };
+  const double blink = untilNext(nowMs, static_cast<double>(kBlinkHalfMs));
+  const double second = untilNext(emscripten_date_now(), 1000.0);
+  return static_cast<int>(std::min(blink, second)) + 1;
+}
 
 // The kinds of events in the page's queue (kurvino-page.js).
 enum EventKind { kNone = 0, kText = 1, kKey = 2, kMove = 3, kButtonDown = 4, kButtonUp = 5, kPrint = 6 };
@@ -92,7 +100,7 @@ void WebBackend::Poll(PollKind kind) {
   const double now = emscripten_get_now();
   bool tookEvents = TakeEvents();
   if (waitDetector_.Waiting(kind, TheMachine().screenVersion, static_cast<uint64_t>(now)) && !tookEvents) {
-    YieldToBrowser(kIdleWaitMs);
+    YieldToBrowser(IdleWaitMs(now));
     tookEvents = TakeEvents();
   } else if (now - lastYieldMs_ >= kFrameMs) {
     // A busy program: the browser shows the frame just presented and queues input.
