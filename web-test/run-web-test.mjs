@@ -1,0 +1,338 @@
+// make web-test: the web page (build/web) served from 127.0.0.1 and driven in the system's headless
+// Chromium. The scenario scripts of scenarios/ run natively in kurvino-script first; their `snap png`
+// pictures are what the page's canvas must show at the same points, read back pixel by pixel. Then
+// the curve of y = x² is looked for where it lies, the page's benchmark is compared with the native
+// one, and the waiting main menu's processor use is measured.
+//
+// node run-web-test.mjs PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const [pageDir, scriptTool, benchTool, outDir] = process.argv.slice(2).map((arg) => path.resolve(arg));
+if (!outDir) {
+  console.error('usage: node run-web-test.mjs PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR');
+  process.exit(2);
+}
+const scenarioDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scenarios');
+const scenarios = fs.readdirSync(scenarioDir).filter((name) => name.endsWith('.kvs')).sort();
+const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
+// The clock of kurvino-script's start, so that the dates and times on the screens agree.
+const scriptStartTime = Date.UTC(1996, 2, 5, 9, 5, 7);
+const unitLength = 45;  // set by the first scenario
+const maxSweepRatio = 1.5;
+const maxIdleCpuPercent = 5;
+
+// The key names of the scripts as the browser's keyboard names them.
+const keyNames = {
+  enter: 'Enter', esc: 'Escape', tab: 'Tab', backspace: 'Backspace', space: ' ', up: 'ArrowUp',
+  down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', home: 'Home', end: 'End', pgup: 'PageUp',
+  pgdn: 'PageDown', ins: 'Insert', del: 'Delete',
+};
+
+let passed = 0, failed = 0;
+function report(ok, name, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok' : 'not ok'} - ${name}${detail ? `: ${detail}` : ''}`);
+}
+
+// The whole run is bounded: a hang ends it as a failure.
+const watchdog = setTimeout(() => {
+  console.error('web-test: no end after 6 minutes');
+  process.exit(1);
+}, 6 * 60 * 1000);
+
+fs.rmSync(outDir, { recursive: true, force: true });
+const nativeDir = path.join(outDir, 'native'), webDir = path.join(outDir, 'web');
+for (const dir of [path.join(nativeDir, 'a'), path.join(nativeDir, 'c'), webDir]) fs.mkdirSync(dir, { recursive: true });
+
+// ---- Native: the scenarios in a row on one pair of drives, as the page keeps them ---------------
+for (const name of scenarios) {
+  try {
+    execFileSync(scriptTool, ['--out', nativeDir, path.join(scenarioDir, name)], {
+      cwd: nativeDir, stdio: ['ignore', 'ignore', 'inherit'],
+      env: { ...process.env, KURVINO_DRIVE_A: path.join(nativeDir, 'a'), KURVINO_DRIVE_C: path.join(nativeDir, 'c'), COMSPEC: '' },
+    });
+    report(true, `native ${name}`);
+  } catch (error) {
+    report(false, `native ${name}`, `kurvino-script exited with ${error.status}`);
+  }
+}
+
+// ---- The page's server ------------------------------------------------------------------------
+const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', pageDir],
+                     { stdio: ['ignore', 'pipe', 'pipe'] });
+const port = await new Promise((resolve, reject) => {
+  let said = '';
+  const timer = setTimeout(() => reject(new Error(`the server did not start: ${said}`)), 10000);
+  server.stdout.on('data', (chunk) => {
+    said += chunk;
+    const match = /port (\d+)/.exec(said);
+    if (match) {
+      clearTimeout(timer);
+      resolve(Number(match[1]));
+    }
+  });
+  server.on('exit', (code) => reject(new Error(`the server ended with ${code}: ${said}`)));
+});
+server.stderr.resume();  // its request log
+const url = `http://127.0.0.1:${port}/index.html`;
+
+const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--no-sandbox'] });
+let exitCode = 1;
+try {
+  await runPage();
+  await runBenchmark();
+  await measureIdleCpu();
+  exitCode = failed === 0 ? 0 : 1;
+} catch (error) {
+  report(false, 'web-test', error.stack || String(error));
+} finally {
+  await browser.close();
+  server.kill();
+  clearTimeout(watchdog);
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  process.exit(exitCode);
+}
+
+// ---- The scenarios in the page ------------------------------------------------------------------
+async function newPage() {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 820 }, timezoneId: 'UTC', acceptDownloads: true });
+  const page = await context.newPage();
+  page.on('pageerror', (error) => report(false, 'page error', error.message));
+  return page;
+}
+
+async function started(page) {
+  await page.waitForFunction(() => window.Kurvino && Kurvino.started, null, { timeout: 30000 });
+}
+
+async function runPage() {
+  const page = await newPage();
+  await page.clock.setFixedTime(scriptStartTime);
+  for (const [index, name] of scenarios.entries()) {
+    if (index === 0) {
+      await page.goto(url);
+    } else {
+      // The drives are written back after each save; the reload must come after that.
+      await page.waitForFunction(() => Kurvino.syncs > 0 && !Kurvino.syncing, null, { timeout: 10000 });
+      await page.reload();
+
+    }
+    await started(page);
+    await runScenario(page, name);
+  }
+  await page.context().close();
+}
+
+async function runScenario(page, name) {
+  const lines = fs.readFileSync(path.join(scenarioDir, name), 'utf8').split('\n');
+  for (const [index, line] of lines.entries()) {
+    const [command, ...rest] = line.split(' ');
+    const where = `${name}:${index + 1}`;
+    if (command === 'key') {
+      const key = rest.join(' ');
+      await untilWaiting(page, where);
+      await page.keyboard.press(keyNames[key] || (/^f([1-9]|10)$/.test(key) ? key.toUpperCase() : key));
+    } else if (command === 'type') {
+      await untilWaiting(page, where);
+      await page.keyboard.type(line.slice('type '.length));
+    } else if (command === 'click') {
+      await untilWaiting(page, where);
+      await click(page, Number(rest[1]), Number(rest[2]), rest[0]);
+    } else if (command === 'snap' && rest[0] === 'png') {
+      const shown = await untilCanvasShows(page, rest[1]);
+      report(shown.ok, `${where} canvas shows ${rest[1]}`, shown.detail);
+      if (rest[1] === 'graph.png') await checkParabola(page);
+    }
+    // Expectations were checked in the native run; the pictures carry them here.
+  }
+}
+
+// The program has handled what it was given and waits again: it has given the browser a few idle
+// turns since (kurvino-page.js counts them).
+async function untilWaiting(page, where) {
+  const before = await page.evaluate(() => Kurvino.idleWaits);
+  try {
+    await page.waitForFunction((count) => Kurvino.events.length === 0 && Kurvino.idleWaits >= count + 2, before,
+                               { timeout: 20000, polling: 10 });
+  } catch {
+    throw new Error(`${where}: the program does not wait for input`);
+  }
+}
+
+// A click at X, Y in the driver's units of the mode shown: the middle of that unit on the canvas.
+async function click(page, x, y, button) {
+  const box = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height, textMode: canvas.height === 400 };
+  });
+  const [unitsX, unitsY, cell] = box.textMode ? [640, 200, 8] : [640, 480, 1];
+  await page.mouse.move(box.left + (x + cell / 2) / unitsX * box.width, box.top + (y + cell / 2) / unitsY * box.height);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+}
+
+// Waits up to 10 s until the canvas equals the native picture, blinking cells in their shown
+// phase; the text cursor's cell and the mouse pointer are left out, as the native picture has
+// neither. On failure the canvas is kept beside the native pictures.
+async function untilCanvasShows(page, name) {
+  const expected = fs.readFileSync(path.join(nativeDir, name)).toString('base64');
+  const result = await page.evaluate(async ({ expected, timeoutMs }) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${expected}`)).blob());
+    const scratch = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    scratch.drawImage(image, 0, 0);
+    const want = scratch.getImageData(0, 0, image.width, image.height).data;
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d');
+    const end = performance.now() + timeoutMs;
+    let last = '';
+    for (;;) {
+      if (canvas.width === image.width && canvas.height === image.height) {
+        const have = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        const masks = [];
+        const shown = Kurvino.shown || {};
+        const textMode = canvas.height === 400;
+        if (shown.cursorColumn > 0) masks.push([(shown.cursorColumn - 1) * 8, (shown.cursorRow - 1) * 16, 8, 16]);
+        if (shown.pointerShown) {
+          masks.push(textMode ? [Math.floor(shown.pointerX / 8) * 8, Math.floor(shown.pointerY / 8) * 16, 8, 16]
+                              : [shown.pointerX - 1, shown.pointerY - 1, 18, 22]);
+        }
+        const masked = (x, y) => masks.some(([mx, my, mw, mh]) => x >= mx && x < mx + mw && y >= my && y < my + mh);
+        let differing = 0, firstX = -1, firstY = -1;
+        for (let y = 0; y < canvas.height; y++) {
+          for (let x = 0; x < canvas.width; x++) {
+            const i = 4 * (y * canvas.width + x);
+            if ((have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) && !masked(x, y)) {
+              if (differing++ === 0) [firstX, firstY] = [x, y];
+            }
+          }
+        }
+        if (differing === 0) return { ok: true };
+        last = `${differing} pixels differ, the first at (${firstX}, ${firstY})`;
+      } else {
+        last = `canvas ${canvas.width} x ${canvas.height}, expected ${image.width} x ${image.height}`;
+      }
+      if (performance.now() > end) return { ok: false, detail: last, png: canvas.toDataURL('image/png') };
+      await new Promise((resolve) => setTimeout(resolve, 30));
+    }
+  }, { expected, timeoutMs: 10000 });
+  if (!result.ok) {
+    fs.writeFileSync(path.join(webDir, name), Buffer.from(result.png.split(',')[1], 'base64'));
+    result.detail += ` (the canvas is in ${path.join(webDir, name)})`;
+  }
+  return result;
+}
+
+// The curve of y = x² at the unit length of the scenario, looked for at its own pixels: in every
+// column from x = -2 to 2 the colour of the first equation lies within a pixel of the rows that
+// the curve passes in that column, and not 30 rows below them.
+async function checkParabola(page) {
+  const misses = await page.evaluate((unit) => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const blue = (x, y) => {
+      const i = 4 * (y * canvas.width + x);
+      return data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0xaa;
+    };
+    const row = (x) => -unit * x * x + 239;
+    const misses = [];
+    for (let column = 319 - 2 * unit; column <= 319 + 2 * unit; column++) {
+      const [left, right] = [(column - 319 - 0.5) / unit, (column - 319 + 0.5) / unit];
+      const rows = [row(left), row(right)];
+      if (left < 0 && right > 0) rows.push(row(0));
+      const top = Math.floor(Math.min(...rows)) - 1, bottom = Math.ceil(Math.max(...rows)) + 1;
+      let near = false;
+      for (let y = top; y <= bottom; y++) near = near || blue(column, y);
+      if (!near || blue(column, bottom + 30)) misses.push(column);
+    }
+    return misses;
+  }, unitLength);
+  report(misses.length === 0, 'the curve lies where y = x² is', misses.length ? `not so in the columns ${misses.join(', ')}` : '');
+}
+
+// ---- Performance --------------------------------------------------------------------------------
+// The same workload natively and in the page, three times each, the best of each compared.
+async function runBenchmark() {
+  const page = await newPage();
+  const best = (runs, key) => Math.min(...runs.map((run) => run[key]));
+  const native = [], web = [];
+  for (let round = 0; round < 3; round++) {
+    native.push(JSON.parse(execFileSync(benchTool, { encoding: 'utf8' })));
+    await page.goto(`${url}?bench`);
+    await page.waitForFunction(() => Kurvino.bench, null, { timeout: 60000, polling: 100 });
+    web.push(await page.evaluate(() => Kurvino.bench));
+  }
+  await page.context().close();
+  report(native[0].checksum === web[0].checksum, 'the page computes what the native build computes',
+         `checksums ${native[0].checksum} and ${web[0].checksum}`);
+  for (const [key, label] of [['sweep_ms', 'sweep'], ['evaluator_ms', 'evaluator']]) {
+    const ratio = best(web, key) / best(native, key);
+    console.log(`# ${label}: web ${best(web, key).toFixed(1)} ms, native ${best(native, key).toFixed(1)} ms, ratio ${ratio.toFixed(2)}`);
+    report(ratio <= maxSweepRatio, `${label} in the page at most ${maxSweepRatio} times the native time`, `ratio ${ratio.toFixed(2)}`);
+  }
+}
+
+// The processor time of Chromium's processes (all below this one but the server) while the main
+// menu waits for 5 s, as a share of one core, beside that of an empty page; and the time of the
+// page's main thread (Chromium's own count).
+async function measureIdleCpu() {
+  const page = await newPage();
+  await page.goto('about:blank');
+  await page.waitForTimeout(2000);  // the new browser settles
+  const empty = await processorUse(page);
+  await page.goto(url);
+  await started(page);
+  await untilWaiting(page, 'title');
+  await page.keyboard.press('Enter');
+  await untilWaiting(page, 'main menu');
+  await page.waitForTimeout(1000);
+  const frames = await page.evaluate(() => Kurvino.frames);
+  const menu = await processorUse(page);
+  const framesShown = (await page.evaluate(() => Kurvino.frames)) - frames;
+  await page.context().close();
+  const own = menu.total - empty.total;
+  console.log(`# waiting main menu: Chromium's processes ${menu.total.toFixed(1)} % of one core, with an empty page ` +
+              `${empty.total.toFixed(1)} %; the page's main thread ${menu.thread.toFixed(1)} %; ${framesShown} frames in 5 s`);
+  report(own <= maxIdleCpuPercent, `the waiting page takes at most ${maxIdleCpuPercent} % of one core more than an empty one`,
+         `${own.toFixed(1)} %`);
+}
+
+async function processorUse(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const mainThread = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+  const [ticksBefore, threadBefore, wallBefore] = [browserTicks(), await mainThread(), performance.now()];
+  await page.waitForTimeout(5000);
+  const [ticksAfter, threadAfter, wallAfter] = [browserTicks(), await mainThread(), performance.now()];
+  await cdp.detach();
+  const seconds = (wallAfter - wallBefore) / 1000;
+  return { total: (ticksAfter - ticksBefore) / ticksPerSecond / seconds * 100, thread: (threadAfter - threadBefore) / seconds * 100 };
+}
+
+// User and system ticks of every process below this one, the server left out.
+function browserTicks() {
+  const processes = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      processes.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const below = (pid) => {
+    for (let p = processes.get(pid)?.parent; p; p = processes.get(p)?.parent) if (p === process.pid) return true;
+    return false;
+  };
+  let ticks = 0;
+  for (const [pid, { ticks: own }] of processes) if (pid !== server.pid && below(pid)) ticks += own;
+  return ticks;
+}
