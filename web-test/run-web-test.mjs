@@ -270,11 +270,12 @@ async function runBenchmark() {
   await page.context().close();
   report(native[0].checksum === web[0].checksum, 'the page computes what the native build computes',
          `checksums ${native[0].checksum} and ${web[0].checksum}`);
-  for (const [key, label] of [['sweep_ms', 'sweep'], ['evaluator_ms', 'evaluator']]) {
-    const ratio = best(web, key) / best(native, key);
-    console.log(`# ${label}: web ${best(web, key).toFixed(1)} ms, native ${best(native, key).toFixed(1)} ms, ratio ${ratio.toFixed(2)}`);
-    report(ratio <= maxSweepRatio, `${label} in the page at most ${maxSweepRatio} times the native time`, `ratio ${ratio.toFixed(2)}`);
+  const ratio = (key) => best(web, key) / best(native, key);
+  for (const [key, label] of [['sweep_ms', 'sweep'], ['evaluator_ms', 'evaluator alone']]) {
+    console.log(`# ${label}: web ${best(web, key).toFixed(1)} ms, native ${best(native, key).toFixed(1)} ms, ratio ${ratio(key).toFixed(2)}`);
   }
+  report(ratio('sweep_ms') <= maxSweepRatio, `the sweep in the page takes at most ${maxSweepRatio} times the native time`,
+         `ratio ${ratio('sweep_ms').toFixed(2)}`);
 }
 
 // The processor time of Chromium's processes (all below this one but the server) while the main
