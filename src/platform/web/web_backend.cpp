@@ -17,15 +17,8 @@
 namespace {
 
 constexpr double kFrameMs = 16;  // at most about 60 presents a second
-// How long a waiting program gives control to the browser: until the blink changes or the
-// clock's second turns, whichever comes first; input ends the wait at once. So a waiting page
-// wakes a few times a second only.
-int IdleWaitMs(double nowMs) {
-  const auto untilNext = [](double ms, double period) { return period - std::fmod(ms, period); };
-  const double blink = untilNext(nowMs, static_cast<double>(kBlinkHalfMs));
-  const double second = untilNext(emscripten_date_now(), 1000.0);
-  return static_cast<int>(std::min(blink, second)) + 1;
-}
+// The longest wait of a waiting program in the browser; input ends a wait at once.
+constexpr double kLongestWaitMs = 1000;
 
 // The kinds of events in the page's queue (kurvino-page.js).
 enum EventKind { kNone = 0, kText = 1, kKey = 2, kMove = 3, kButtonDown = 4, kButtonUp = 5, kPrint = 6 };
@@ -100,7 +93,7 @@ void WebBackend::Poll(PollKind kind) {
   const double now = emscripten_get_now();
   bool tookEvents = TakeEvents();
   if (waitDetector_.Waiting(kind, TheMachine().screenVersion, static_cast<uint64_t>(now)) && !tookEvents) {
-    YieldToBrowser(IdleWaitMs(now));
+    YieldToBrowser(WaitLimitMs(now));
     tookEvents = TakeEvents();
   } else if (now - lastYieldMs_ >= kFrameMs) {
     // A busy program: the browser shows the frame just presented and queues input.
@@ -121,6 +114,17 @@ void WebBackend::Sleep(int ms) {
     if (left <= 0) break;
     YieldToBrowser(static_cast<int>(std::min(left, kFrameMs)));
   }
+}
+
+// Until the clock's second turns or, where something blinks, the blink changes; never longer than
+// the program has been quiet, so that a loop taken for waiting by mistake is slowed, not stopped.
+int WebBackend::WaitLimitMs(double now) const {
+  double limit = std::clamp(static_cast<double>(waitDetector_.QuietMs(static_cast<uint64_t>(now))), 2.0, kLongestWaitMs);
+  limit = std::min(limit, 1000 - std::fmod(emscripten_date_now(), 1000.0) + 1);
+  if (CurrentShownState(TheMachine(), static_cast<uint64_t>(now)).blinks) {
+    limit = std::min(limit, kBlinkHalfMs - std::fmod(now, static_cast<double>(kBlinkHalfMs)) + 1);
+  }
+  return static_cast<int>(limit);
 }
 
 void WebBackend::YieldToBrowser(int ms) {

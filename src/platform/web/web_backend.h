@@ -31,6 +31,8 @@ class WebBackend final : public Backend {
   bool TakeEvents();
   // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
+  // How long a waiting program gives control to the browser.
+  int WaitLimitMs(double now) const;
   // Hands control to the browser for up to ms milliseconds; input ends the wait at once.
   void YieldToBrowser(int ms);
   void MovePointer(double u, double v);
