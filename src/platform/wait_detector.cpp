@@ -5,7 +5,8 @@
 bool WaitDetector::Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs) {
   if (screenVersion != polledVersion_) {
     polledVersion_ = screenVersion;
-    lastChangeMs_ = lastActivityMs_ = nowMs;
+    lastChangeMs_ = nowMs;
+    BusyUntil(nowMs);
   }
   const bool quiet = QuietMs(nowMs) >= quietBeforeWaitMs_;
   if (!quiet || kind == PollKind::Keyboard) idleMousePolls_ = 0;
@@ -14,5 +15,6 @@ bool WaitDetector::Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs
 
 uint64_t WaitDetector::QuietMs(uint64_t nowMs) const {
   const uint64_t unchanged = nowMs - lastChangeMs_;
-  return std::max(nowMs - lastActivityMs_, unchanged > kUnchangedBeforeWaitMs ? unchanged - kUnchangedBeforeWaitMs : 0);
+  return std::max(nowMs > busyUntilMs_ ? nowMs - busyUntilMs_ : 0,
+                  unchanged > kUnchangedBeforeWaitMs ? unchanged - kUnchangedBeforeWaitMs : 0);
 }

@@ -20,10 +20,13 @@ class WaitDetector {
   bool Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs);
   // Input came: the program is busy with it until it waits again.
   void NoteInput() { idleMousePolls_ = 0; }
-  // A pause of the program's own ended, or the backend presented: neither is the program waiting.
-  void NoteActivity(uint64_t nowMs) { lastActivityMs_ = nowMs; }
-  // How long the program has been waiting: quiet since the last change of the picture, pause or
-  // present, or, once its picture has stood still for a second, that long less the second.
+  // The backend presented: that took time the program did not wait.
+  void NotePresent(uint64_t nowMs) { BusyUntil(nowMs); }
+  // A pause of the program's own ended: a loop that pauses by itself keeps its own pace, so its
+  // polls for a while after the pause are not waiting.
+  void NotePause(uint64_t nowMs) { BusyUntil(nowMs + kBusyAfterPauseMs); }
+  // How long the program has been waiting: quiet since the last change of the picture, present
+  // or pause, or, once its picture has stood still for a second, that long less the second.
   uint64_t QuietMs(uint64_t nowMs) const;
 
  private:
@@ -32,10 +35,13 @@ class WaitDetector {
   // A loop whose picture has not changed for this long is waiting, even if it pauses by itself
   // between its polls (the title once it has dissolved).
   static constexpr uint64_t kUnchangedBeforeWaitMs = 1000;
+  static constexpr uint64_t kBusyAfterPauseMs = 20;
+
+  void BusyUntil(uint64_t ms) { busyUntilMs_ = ms > busyUntilMs_ ? ms : busyUntilMs_; }
 
   uint64_t quietBeforeWaitMs_;
   uint64_t polledVersion_ = 0;
-  uint64_t lastChangeMs_ = 0;    // when a poll last found the picture changed
-  uint64_t lastActivityMs_ = 0;  // the same, or NoteActivity
+  uint64_t lastChangeMs_ = 0;  // when a poll last found the picture changed
+  uint64_t busyUntilMs_ = 0;   // the same, or later after a present or a pause
   int idleMousePolls_ = 0;
 };

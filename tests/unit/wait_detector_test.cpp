@@ -11,7 +11,10 @@ TEST(WaitDetector, AKeyboardPollWaitsOnceThePictureHasRestedAMoment) {
   EXPECT_FALSE(detector.Waiting(PollKind::Keyboard, 1, 1000));  // just drawn
   EXPECT_FALSE(detector.Waiting(PollKind::Keyboard, 1, 1001));
   EXPECT_TRUE(detector.Waiting(PollKind::Keyboard, 1, 1002));
-  EXPECT_EQ(detector.QuietMs(1300), 300u);  // a wait may grow with the quiet
+  detector.NotePresent(1010);
+  EXPECT_FALSE(detector.Waiting(PollKind::Keyboard, 1, 1011));
+  EXPECT_TRUE(detector.Waiting(PollKind::Keyboard, 1, 1012));
+  EXPECT_EQ(detector.QuietMs(1300), 290u);  // a wait may grow with the quiet
   EXPECT_FALSE(detector.Waiting(PollKind::Keyboard, 2, 1300));  // the clock's second drawn
   EXPECT_EQ(detector.QuietMs(1300), 0u);
 }
@@ -32,16 +35,18 @@ TEST(WaitDetector, ALoopThatPausesByItselfWaitsOnlyOnceItsPictureStandsStill) {
   WaitDetector detector(2);
   uint64_t now = 0, version = 1;
   for (int pause = 0; pause < 20; ++pause, now += 21) {
-    detector.NoteActivity(now);
+    detector.NotePause(now);
     EXPECT_FALSE(detector.Waiting(PollKind::Keyboard, ++version, now + 1)) << pause;
+    // A run of polls that changes nothing, slower than usual, goes on at full speed after a pause.
+    EXPECT_FALSE(detector.Waiting(PollKind::Keyboard, version, now + 15)) << pause;
   }
   const uint64_t lastChange = now - 20;
   for (; now < lastChange + 1000; now += 21) {
-    detector.NoteActivity(now);
+    detector.NotePause(now);
     ASSERT_FALSE(detector.Waiting(PollKind::Keyboard, version, now + 1)) << now - lastChange;
   }
   now = lastChange + 1500;
-  detector.NoteActivity(now);
+  detector.NotePause(now);
   EXPECT_TRUE(detector.Waiting(PollKind::Keyboard, version, now + 1));
   EXPECT_EQ(detector.QuietMs(now + 1), 501u);
 }

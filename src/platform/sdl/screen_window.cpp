@@ -54,9 +54,11 @@ ScreenWindow::ScreenWindow(double scale, bool fullScreen) {
   window_ = SDL_CreateWindow("Kurvino", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) Fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  // The display's own surface takes the changed rows alone; a surface kept in a texture of a
-  // renderer would send the whole frame again for each of them.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // X's own surface takes the changed rows alone; a surface kept in a texture of a renderer
+  // would send the whole frame again for each of them. Other drivers (Wayland) have no surface of
+  // their own and keep the texture.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!SDL_GetWindowSurface(window_)) Fail("cannot draw into the window");
 }
 

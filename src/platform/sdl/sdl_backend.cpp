@@ -111,7 +111,7 @@ void SdlBackend::Sleep(int ms) {
     if (left.count() <= 0) break;
     SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left.count(), kFrameMs)));
   }
-  waitDetector_.NoteActivity(SDL_GetTicks64());
+  waitDetector_.NotePause(SDL_GetTicks64());
 }
 
 WallClock SdlBackend::Now() { return HostWallClock(); }
@@ -218,5 +218,5 @@ void SdlBackend::PresentIfDue() {
   window_->Present(PresentedPicture(TheMachine(), state), presentWanted_);
   presented_ = state;
   presentWanted_ = false;
-  waitDetector_.NoteActivity(SDL_GetTicks64());
+  waitDetector_.NotePresent(SDL_GetTicks64());
 }

@@ -56,9 +56,9 @@ class SdlBackend final : public Backend {
   uint64_t lastPresentCheckMs_ = 0;
   ShownState presented_;
   bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
-  // Quiet for 2 ms before a poll counts as waiting: its waits then grow with the quiet, so a
-  // short threshold costs a misjudged loop little, and the clock's second a mere 2 ms of polling.
-  WaitDetector waitDetector_{2};
+  // Quiet for 1 ms before a poll counts as waiting: its waits then grow with the quiet, so a
+  // short threshold costs a misjudged loop little, and the clock's second a mere 1 ms of polling.
+  WaitDetector waitDetector_{1};
   ScreenMode polledMode_ = ScreenMode::Text;
   bool hostCursorHidden_ = false;
   int heldButtons_ = 0;     // the host's buttons down now
