@@ -91,27 +91,25 @@ void ScreenWindow::Present(const Picture& picture, bool whole) {
   }
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
 
+  // A row of the area must be drawn again when one of the picture's rows it samples has changed.
+  const auto stale = [&](int y) {
+    int top = 0, bottom = 0, weight = 0;
+    SourceRows(y, picture.height, area.h, top, bottom, weight);
+    return rowChanged[top] || rowChanged[bottom];
+  };
   std::vector<SDL_Rect> rects;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  for (int first = 0; first < area.h;) {
-    int top = 0, bottom = 0, weight = 0;
-    SourceRows(first, picture.height, area.h, top, bottom, weight);
-    if (!rowChanged[top] && !rowChanged[bottom]) {
-      ++first;
-      continue;
-    }
+  for (int first = 0; first < area.h; ++first) {
+    if (!stale(first)) continue;
     int last = first + 1;
-    for (; last < area.h; ++last) {
-      SourceRows(last, picture.height, area.h, top, bottom, weight);
-      if (!rowChanged[top] && !rowChanged[bottom]) break;
-    }
+    while (last < area.h && stale(last)) ++last;
     StretchRows(picture, first, last);
     auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(area.y + first) * surface->pitch +
                    area.x * surface->format->BytesPerPixel;
     SDL_ConvertPixels(area.w, last - first, SDL_PIXELFORMAT_RGB888, &stretched_[static_cast<size_t>(first) * area.w],
                       area.w * 4, surface->format->format, target, surface->pitch);
     rects.push_back({area.x, area.y + first, area.w, last - first});
-    first = last;
+    first = last;  // row `last` is not stale
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   shown_ = picture;
