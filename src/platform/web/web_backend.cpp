@@ -114,7 +114,7 @@ void WebBackend::Sleep(int ms) {
     if (left <= 0) break;
     YieldToBrowser(static_cast<int>(std::min(left, kFrameMs)));
   }
-  waitDetector_.NoteActivity(static_cast<uint64_t>(emscripten_get_now()));
+  waitDetector_.NotePause(static_cast<uint64_t>(emscripten_get_now()));
 }
 
 // Until the clock's second turns or, where something blinks, the blink changes; never longer than
