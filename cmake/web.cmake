@@ -10,9 +10,10 @@ if(NOT KURVINO_WEB_OUTPUT_DIR)
 endif()
 
 file(GLOB_RECURSE KURVINO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-# Host-only files stay out: the SDL window, PNG files through libpng (the page makes its PNGs from
-# the canvas) and PDF files through cairo.
-list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
+# Host-only files stay out: the SDL window and its entry, the headless machine, PNG files through
+# libpng (the page makes its PNGs from the canvas) and PDF files through cairo.
+list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/(sdl|headless)/")
+list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/app/window_main\\.cpp$")
 list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/platform/png_file\\.cpp$")
 list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "cairo")
 # The machine's own programs (the pocket calculator and the screen-print driver, whose printout
@@ -21,7 +22,7 @@ list(FILTER KURVINO_WEB_SOURCES EXCLUDE REGEX "/src/programs/")
 file(GLOB KURVINO_HOST_GENERATED_SOURCES ${KURVINO_HOST_GENERATED_DIR}/*.cpp)
 
 add_executable(kurvino-web ${KURVINO_WEB_SOURCES} ${KURVINO_HOST_GENERATED_SOURCES}
-  ${CMAKE_SOURCE_DIR}/bench/sweep_workload.cpp)
+  ${CMAKE_SOURCE_DIR}/bench/sweep_workload.cpp ${CMAKE_SOURCE_DIR}/bench/web_bench_entry.cpp)
 target_include_directories(kurvino-web PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench
   ${KURVINO_HOST_GENERATED_DIR})
 target_compile_options(kurvino-web PRIVATE -O3

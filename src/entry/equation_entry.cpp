@@ -4,7 +4,7 @@
 
 #include "entry/expression_line.h"
 #include "entry/input_field.h"
-#include "entry/number_input.h"
+#include "dialogs/number_input.h"
 #include "expr/parameter_scan.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "entry/number_input.h"
+#include "dialogs/number_input.h"
 #include "expr/evaluator.h"
 #include "plot/graph_screen.h"
 #include "integral/simpson_rule.h"

@@ -2,7 +2,7 @@
 // or a test and feeds it input; the program never sees the host.
 //
 // Three backends exist: the SDL window (src/platform/sdl/), the web page (src/platform/web/) and the
-// headless machine of kurvino-script (tools/script/). No SDL, browser or OS type crosses this
+// headless machine of kurvino-script (src/platform/headless/). No SDL, browser or OS type crosses this
 // interface.
 #pragma once
 

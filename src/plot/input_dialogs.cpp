@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "entry/number_input.h"
+#include "dialogs/number_input.h"
 #include "expr/checker.h"
 #include "expr/parameter_scan.h"
 #include "graph/graph_dialogs.h"

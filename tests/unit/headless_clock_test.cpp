@@ -1,7 +1,7 @@
 // The virtual clock of the headless machine runs on from the scripted start, across midnight.
 #include <gtest/gtest.h>
 
-#include "headless_backend.h"
+#include "platform/headless/headless_backend.h"
 
 TEST(HeadlessClock, VirtualTimeRunsAcrossMidnightAndTheYear) {
   WallClock start;

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "entry/number_input.h"
+#include "dialogs/number_input.h"
 #include "expr/calculation.h"
 #include "platform/command.h"
 #include "platform/graphics.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "headless_backend.h"
+#include "platform/headless/headless_backend.h"
 #include "script_parser.h"
 
 class ScriptRunner final : public WaitPointListener {

@@ -1,4 +1,4 @@
-#include "entry/calculator.h"
+#include "dialogs/calculator.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "entry/calculator.h"
-#include "entry/number_input.h"
+#include "dialogs/calculator.h"
+#include "dialogs/number_input.h"
 #include "test_backend.h"
 #include "platform/machine.h"
 

@@ -1,4 +1,4 @@
-#include "headless_backend.h"
+#include "platform/headless/headless_backend.h"
 
 #include "platform/machine.h"
 

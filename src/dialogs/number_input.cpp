@@ -1,11 +1,11 @@
-#include "entry/number_input.h"
+#include "dialogs/number_input.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "entry/calculator.h"
+#include "dialogs/calculator.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
