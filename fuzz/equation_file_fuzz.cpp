@@ -6,6 +6,7 @@
 
 #include "expr/parameter_scan.h"
 #include "platform/backend.h"
+#include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "shell/equation_file.h"
 #include "shell/main_menu.h"
@@ -59,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RestoreEquationSet(state.fileRecord, state.equations);
   ScanParameters(state.equations.expressionText, state.parameters.used);
 
-  TheMachine().keys.push_back(27);
+  TheMachine().keys.push_back(kKeyEsc);
   MainMenu(state.menuKey, state.drawItemsEnabled);
 
   // 'N' answers both questions and Enter closes the message about a standard function.
   TheMachine().keys.push_back('n');
-  TheMachine().keys.push_back(13);
+  TheMachine().keys.push_back(kKeyEnter);
   SaveDialog();
   return 0;
 }

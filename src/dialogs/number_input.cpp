@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/calculator.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
@@ -62,7 +63,7 @@ void ReadNumber(double& value) {
   std::string text;
   for (;;) {
     const uint8_t key = ReadKeyCode();
-    if (key == 13) break;
+    if (key == kKeyEnter) break;
     if (key == 't') {
       text = RunCalculator();
       break;
@@ -72,7 +73,7 @@ void ReadNumber(double& value) {
         WriteChar(key);
         text.push_back(static_cast<char>(key));
       }
-    } else if (key == 8 && !text.empty()) {
+    } else if (key == kKeyBackspace && !text.empty()) {
       text.pop_back();
       MoveCursor(CursorColumn() - 1, CursorRow());
       ClearToLineEnd();

@@ -6,6 +6,7 @@
 #include "entry/input_field.h"
 #include "dialogs/number_input.h"
 #include "expr/parameter_scan.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kMaxTerms = 9;
 constexpr int kMaxExponent = 15;
 constexpr char kTermsGoOn = 7;
-constexpr char kEquationDone = 27;
+constexpr char kEquationDone = kKeyEsc;
 
 // The window below the kind question: screen columns 3..78, rows 5..23, cyan on blue.
 void EntryWindow() {
@@ -30,7 +31,7 @@ void EntryWindow() {
 char ReadAnswerKey(const char* answers) {
   for (;;) {
     const uint8_t key = ReadKeyCode();
-    if (key != 0 && std::strchr(answers, key) != nullptr) {
+    if (key != kExtendedKey && std::strchr(answers, key) != nullptr) {
       WriteChar(key);
       return static_cast<char>(key);
     }

@@ -5,6 +5,7 @@
 
 #include "entry/input_field.h"
 #include "expr/checker.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
@@ -19,7 +20,7 @@ constexpr int kBlinkingBlack = 128;
 // The next key, once one is waiting; an extended key's scan code is read and dropped.
 uint8_t ReadLineKey() {
   const uint8_t key = ReadKeyCode();
-  if (key == 0) {
+  if (key == kExtendedKey) {
     ReadKeyCode();
     return 0;
   }
@@ -44,7 +45,7 @@ bool ReadFirstCharacter(std::string& line) {
       ShowClock();
     } while (!KeyWaiting());
     const uint8_t key = ReadLineKey();
-    if (key == 13) return false;
+    if (key == kKeyEnter) return false;
     if (IsExpressionCharacter(key)) {
       line.assign(1, static_cast<char>(key));
       WriteLineCharacter(key, 1);
@@ -59,14 +60,14 @@ bool ReadFurtherCharacters(std::string& line) {
     ShowClock();
     if (!KeyWaiting()) continue;
     const uint8_t key = ReadLineKey();
-    if (key == 13) return true;
+    if (key == kKeyEnter) return true;
     const int pos = static_cast<int>(line.size());
     if (IsExpressionCharacter(key)) {
       if (pos < kExpressionLineLength) {
         WriteLineCharacter(key, pos + 1);
         line.push_back(static_cast<char>(key));
       }
-    } else if (key == 8) {
+    } else if (key == kKeyBackspace) {
       SetBackground(3);
       line.pop_back();
       MoveCursor(pos, kFieldRow);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/input_field.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kBackspace = 8;
 constexpr int kMaxDigits = 4;
 constexpr int kBlinkingBlack = 128;
 
@@ -71,18 +70,18 @@ std::string ReadDigits() {
     uint8_t key = 0;
     do {
       key = ReadKeyShowingClock();
-    } while (key != kEnter && !(key >= '1' && key <= '9'));
-    if (key == kEnter) return {};
+    } while (key != kKeyEnter && !(key >= '1' && key <= '9'));
+    if (key == kKeyEnter) return {};
 
     std::string digits(1, static_cast<char>(key));
     WriteDigit(key, 1);
     while (!digits.empty()) {
       key = ReadKeyShowingClock();
-      if (key == kEnter) return digits;
+      if (key == kKeyEnter) return digits;
       if (key >= '0' && key <= '9' && digits.size() < kMaxDigits) {
         digits += static_cast<char>(key);
         WriteDigit(key, static_cast<int>(digits.size()));
-      } else if (key == kBackspace) {
+      } else if (key == kKeyBackspace) {
         EraseLastDigit(static_cast<int>(digits.size()));
         digits.pop_back();
       }

@@ -7,6 +7,7 @@
 #include "graph/graph_frame.h"
 #include "graph/number_text.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/mouse.h"
 #include "state/program_state.h"
 
@@ -160,19 +161,19 @@ void MoveCutLine(char code) {
   if (hide) HideMousePointer();
   SetColor(15);
   switch (code) {
-    case 'H':  // arrow up
+    case kScanUp:
       --state.cutBottom;
       Line(0, state.cutBottom, 640, state.cutBottom);
       break;
-    case 'P':  // arrow down
+    case kScanDown:
       ++state.cutTop;
       Line(0, state.cutTop, 640, state.cutTop);
       break;
-    case 'K':  // arrow left
+    case kScanLeft:
       --state.cutRight;
       Line(state.cutRight, 0, state.cutRight, 480);
       break;
-    case 'M':  // arrow right
+    case kScanRight:
       ++state.cutLeft;
       Line(state.cutLeft, 0, state.cutLeft, 480);
       break;

@@ -15,8 +15,8 @@ void ShowCommandHelp(int x, int y);
 // from shownX/shownY; nothing without the frame.
 void ShowPointerPosition(std::string& shownX, std::string& shownY);
 
-// Moves one print cut line by a pixel for the scan code of an arrow key ("H" up, "P" down, "K"
-// left, "M" right) and paints it white; other codes do nothing. Leaves the mouse pointer shown or
+// Moves one print cut line by a pixel for the scan code of an arrow key (kScanUp, kScanDown,
+// kScanLeft, kScanRight) and paints it white; other codes do nothing. Leaves the mouse pointer shown or
 // hidden as it was.
 void MoveCutLine(char code);
 

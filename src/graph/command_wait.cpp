@@ -7,6 +7,7 @@
 #include "graph/coordinates.h"
 #include "graph/graph_clock.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "state/program_state.h"
@@ -38,7 +39,7 @@ void PollPointer() {
 void ReadKeys(char& key) {
   if (!KeyWaiting()) return;
   key = static_cast<char>(std::toupper(ReadKeyCode()));
-  if (key == 0 && state.invertedPicture && state.frameMargin == 0 && KeyWaiting()) {
+  if (key == kExtendedKey && state.invertedPicture && state.frameMargin == 0 && KeyWaiting()) {
     MoveCutLine(static_cast<char>(ReadKeyCode()));
     key = 0;
   }
@@ -69,7 +70,7 @@ void WaitOverFrame(char& key) {
 }  // namespace
 
 bool IsCommandKey(char key) {
-  return key == 13 || key == 27 || key == 32 || (key != 0 && std::strchr("+ABDEFILNRSTWZ^", key));
+  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABDEFILNRSTWZ^", key));
 }
 
 void WaitForCommand(char& key) {

@@ -5,14 +5,13 @@
 
 #include "graph/graph_clock.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "state/program_state.h"
 
 namespace {
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
 constexpr uint8_t kBlank = ' ';
 
 // Every character takes one slot of 8 pixels, whatever its glyph width, so that the caret and the
@@ -146,7 +145,7 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
       ++pos;
       text.push_back(static_cast<char>(ch));
       caretX += kSlotWidth;
-    } else if (ch == kBackspace && pos > 1) {
+    } else if (ch == kKeyBackspace && pos > 1) {
       SetColor(15);
       OutTextXY(caretX - kSlotWidth, caretY, text.substr(text.size() - 1));
       --pos;
@@ -159,7 +158,7 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
       caretX -= kSlotWidth;
       SetColor(0);
     }
-  } while (ch != kEnter && !(expressionMode && ch == kBlank));
+  } while (ch != kKeyEnter && !(expressionMode && ch == kBlank));
 
   if (expressionMode && ch == kBlank) state.askDrawingRange = true;
   SetFillStyle(kSolidFill, 15);

@@ -7,6 +7,7 @@
 #include "plot/graph_screen.h"
 #include "integral/simpson_rule.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -120,10 +121,10 @@ char WaitForChoice() {
     if (choice == 'Z') {
       StartGraphics();
       RunGraphScreen(kGeneralFunction);
-      choice = 27;
+      choice = kKeyEsc;
       ShowMousePointer();
     }
-    if (choice == 13 || choice == 27 || choice == 'E' || choice == 'W') return choice;
+    if (choice == kKeyEnter || choice == kKeyEsc || choice == 'E' || choice == 'W') return choice;
   }
 }
 
@@ -186,6 +187,6 @@ void IntegralScreen() {
     ShowResult(ok, area);
     WriteButtons();
     choice = WaitForChoice();
-  } while (choice == 13 || choice == 'W');
+  } while (choice == kKeyEnter || choice == 'W');
   state.integralShading = false;
 }

@@ -1,3 +1,4 @@
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 #include <cctype>
@@ -23,10 +24,10 @@ void FillLineBuffer() {
   linePosition = 0;
   for (;;) {
     const uint8_t key = ReadKeyCode();
-    if (key == 13) break;
-    if (key == 0) {
+    if (key == kKeyEnter) break;
+    if (key == kExtendedKey) {
       ReadKeyCode();  // the scan code of an extended key: no character
-    } else if (key == 8) {
+    } else if (key == kKeyBackspace) {
       if (!lineBuffer.empty()) {
         lineBuffer.pop_back();
         WriteChar(8);

@@ -1,7 +1,7 @@
 // The keyboard: a queue of DOS key codes, and the line input of the standard input.
 //
 // A character arrives as its code-page-437 byte; an extended key as 0 followed by its scan code
-// (arrows 72/80/75/77, Home 71, End 79, PgUp 73, PgDn 81, Ins 82, Del 83, F1..F10 59..68).
+// (the codes are named in key_codes.h).
 #pragma once
 
 #include <cstdint>

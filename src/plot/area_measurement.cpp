@@ -6,6 +6,7 @@
 #include "graph/graph_clock.h"
 #include "graph/number_text.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kDotColour = 4;
 constexpr int kBarrierColour = 8;
-constexpr char kEsc = 27;
 
 int Background() { return state.invertedPicture ? 15 : 0; }
 
@@ -79,10 +79,10 @@ bool WaitForAreaClick(GraphScreenState& visit, int& x, int& y) {
     ShowGraphClock();
     if (KeyWaiting()) visit.areaKey = static_cast<char>(ReadKeyCode());
     const int buttons = state.mouse.buttons;
-    if (buttons == 1 || buttons == 2 || visit.areaKey == kEsc) {
+    if (buttons == 1 || buttons == 2 || visit.areaKey == kKeyEsc) {
       state.lastButtons = static_cast<int16_t>(buttons);
       WaitRelease(state.mouse);
-      if (buttons == 2 || visit.areaKey == kEsc) break;
+      if (buttons == 2 || visit.areaKey == kKeyEsc) break;
       if (buttons == 1 && InsideInnerPicture(state.mouse.x, state.mouse.y)) break;
     }
   }
@@ -90,7 +90,7 @@ bool WaitForAreaClick(GraphScreenState& visit, int& x, int& y) {
   x = state.mouse.x;
   y = state.mouse.y;
   // Esc ends the command even when it came with a left click.
-  return state.lastButtons == 1 && visit.areaKey != kEsc;
+  return state.lastButtons == 1 && visit.areaKey != kKeyEsc;
 }
 
 }  // namespace

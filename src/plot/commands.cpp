@@ -3,14 +3,12 @@
 #include "graph/command_wait.h"
 #include "graph/coordinates.h"
 #include "graph/graph_labels.h"
+#include "platform/key_codes.h"
 #include "plot/area_measurement.h"
 #include "plot/input_dialogs.h"
 #include "plot/printing.h"
 
 namespace {
-
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
 
 bool Between(int low, int value, int high) { return low < value && value < high; }
 
@@ -52,7 +50,7 @@ bool KeyOrClick(char key, ClickRegion region, const GraphScreenState& visit) {
 
 void Rebuild() {
   state.redrawPending = true;
-  state.commandKey = kEsc;
+  state.commandKey = kKeyEsc;
 }
 
 }  // namespace
@@ -107,10 +105,10 @@ void DispatchCommand(GraphScreenState& visit) {
     Rebuild();
   } else if (Clicked(ClickRegion::CloseBox, visit)) {
     state.redrawPending = false;
-    state.commandKey = kEsc;
+    state.commandKey = kKeyEsc;
   } else if (KeyOrClick('+', ClickRegion::NextDerivative, visit)) {
     if (key == '+') state.plusCommand = true;
-    state.commandKey = kEnter;
+    state.commandKey = kKeyEnter;
   } else if (state.lastButtons == 2) {
     state.originOffsetX = 0;
     state.originOffsetY = 0;

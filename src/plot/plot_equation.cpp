@@ -10,6 +10,7 @@
 #include "graph/command_wait.h"
 #include "graph/coordinates.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/mouse.h"
 #include "plot/commands.h"
 #include "plot/derivatives.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
 // The command key while nothing has been asked: no command.
 constexpr char kNoCommand = 7;
 
@@ -132,7 +131,7 @@ void CommandLoop(GraphScreenState& visit) {
       if (IsCommandKey(state.commandKey)) {
         state.redrawPending = false;
       } else if (state.mouse.buttons == 2) {
-        state.commandKey = kEsc;
+        state.commandKey = kKeyEsc;
       }
       state.lastButtons = state.mouse.buttons;
       WaitRelease(state.mouse);
@@ -150,7 +149,7 @@ void CommandLoop(GraphScreenState& visit) {
 }
 
 void AfterCommand(GraphScreenState& visit) {
-  if (!state.allInOnePicture && state.commandKey == kEnter) {
+  if (!state.allInOnePicture && state.commandKey == kKeyEnter) {
     ++state.derivativeOrder;
     switch (visit.kind) {
       case kPolynomials:
@@ -188,7 +187,7 @@ void PlotEquation(const ExponentTable& exponents, const CoefficientTable& coeffi
     Sweep(*visit);
     CommandLoop(*visit);
     AfterCommand(*visit);
-  } while (state.commandKey != kEsc);
+  } while (state.commandKey != kKeyEsc);
   // The command loop hid the pointer for the last command; the visit ends with it shown, as the
   // wait had it, so the screen that follows finds the driver's count as it was.
   ShowMousePointer();

@@ -11,6 +11,7 @@
 
 #include "dialogs/dialog_kit.h"
 #include "expr/calculation.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -30,7 +31,6 @@ constexpr int kTapeTop = 8, kTapeLines = 8;
 constexpr int kInputRow = 17;
 constexpr int kInputLength = kTextRight - kTextLeft;  // the cursor keeps the field's last cell
 
-constexpr uint8_t kEnter = 13, kEscape = 27, kBackspace = 8;
 constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kLightCyan = 11, kYellow = 14, kWhite = 15;
 
 struct TapeLine {
@@ -195,12 +195,12 @@ void RunPocketCalculator() {
   for (;;) {
     DrawInput(calculator);
     const uint8_t key = ReadKeyCode();
-    if (key == kEscape) break;
-    if (key == 0) {
+    if (key == kKeyEsc) break;
+    if (key == kExtendedKey) {
       ReadKeyCode();  // an extended key: its scan code means nothing here
-    } else if (key == kEnter) {
+    } else if (key == kKeyEnter) {
       Calculate(calculator);
-    } else if (key == kBackspace) {
+    } else if (key == kKeyBackspace) {
       if (!calculator.input.empty()) calculator.input.pop_back();
     } else if (IsCalculationCharacter(key) && calculator.input.size() < kInputLength) {
       calculator.input.push_back(static_cast<char>(key));

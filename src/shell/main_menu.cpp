@@ -6,6 +6,7 @@
 
 #include "entry/current_equation.h"
 #include "platform/clock.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -30,9 +31,9 @@ const MenuItem kDraw{"Graph(en) ", "z", "eichnen", 'Z', 161};
 const MenuItem kUnitLength{"neue L\x84ngen", "e", "inheit", 'E', 161};
 const MenuItem kIntegrals{"", "I", "ntegrale berechnen", 'I', 170};
 const MenuItem kOptions{"", "O", "ptionen", 'O', 85};
-const MenuItem kQuit{"Programm beenden (", "Esc", ")", 27, 193};
+const MenuItem kQuit{"Programm beenden (", "Esc", ")", kKeyEsc, 193};
 
-constexpr const char kMenuKeys[] = {27, 'E', 'G', 'I', 'L', 'O', 'S', 'Z'};
+constexpr const char kMenuKeys[] = {kKeyEsc, 'E', 'G', 'I', 'L', 'O', 'S', 'Z'};
 
 bool IsMenuKey(char key) {
   return std::memchr(kMenuKeys, key, sizeof kMenuKeys) != nullptr;

@@ -7,6 +7,7 @@
 #include "plot/graph_screen.h"
 #include "integral/integral_screen.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -98,7 +99,7 @@ void DispatchMenuCommand(char& menuKey) {
     case 'O':
       OptionsDialog();
       break;
-    case 27:
+    case kKeyEsc:
       QuitDialog(state.quitConfirmed);
       if (!state.quitConfirmed) menuKey = 0;
       break;

@@ -1,5 +1,6 @@
 #include "shell/message_box.h"
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -29,7 +30,7 @@ void ShowMessageBox(const char* text) {
   AlertTone();
 
   MouseState& mouse = state.mouse;
-  while (state.dialogKey != 13) {
+  while (state.dialogKey != kKeyEnter) {
     bool keyWaiting = false;
     do {
       ShowClock();
@@ -38,9 +39,9 @@ void ShowMessageBox(const char* text) {
     } while (!keyWaiting && mouse.buttons != 1);
     if (keyWaiting) {
       state.dialogKey = static_cast<char>(ReadKeyCode());
-      if (state.dialogKey != 13) ErrorTone();
+      if (state.dialogKey != kKeyEnter) ErrorTone();
     } else if (mouse.y == 104 && mouse.x > 290 && mouse.x < 340) {
-      state.dialogKey = 13;
+      state.dialogKey = kKeyEnter;
     }
   }
   MainWindow();

@@ -1,5 +1,6 @@
 #include "shell/options_choosers.h"
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -43,7 +44,7 @@ ChooserInput WaitForChooserInput() {
     MouseCall(mouse);
     if (KeyWaiting()) {
       const uint8_t key = ReadKeyCode();
-      if (key == 13) return ChooserInput::Accept;
+      if (key == kKeyEnter) return ChooserInput::Accept;
       if (key == ' ') return ChooserInput::Next;
     }
     if (mouse.buttons == 1) return ChooserInput::Accept;

@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "platform/command.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -12,10 +13,8 @@
 
 namespace {
 
-constexpr char kEnter = 13;
-
 bool IsOptionKey(char key) {
-  return key == kEnter || key == 'F' || key == 'L' || key == 'S' || key == 'T';
+  return key == kKeyEnter || key == 'F' || key == 'L' || key == 'S' || key == 'T';
 }
 
 // The option whose line a left click at (x, y) hit, or 7 for none. The lines admit a cell or more
@@ -25,7 +24,7 @@ char ClickedOption(int x, int y) {
   if (y == 88 && x > 83 && x < 236) return 'F';
   if (y == 112 && x > 83 && x < 226) return 'S';
   if (y == 128 && x > 83 && x < 210) return 'T';
-  if (y == 136 && x > 275 && x < 340) return kEnter;
+  if (y == 136 && x > 275 && x < 340) return kKeyEnter;
   return 7;
 }
 
@@ -46,7 +45,7 @@ void StartCalculator() {
   }
   SetCursorShape(kCursorHidden);
   ShowMousePointer();
-  state.dialogKey = kEnter;
+  state.dialogKey = kKeyEnter;
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ void OptionsDialog() {
   ShowMousePointer();
   do {
     OptionsStep();
-  } while (state.dialogKey != kEnter);
+  } while (state.dialogKey != kKeyEnter);
 }
 
 void OptionsStep() {

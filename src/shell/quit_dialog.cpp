@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -51,10 +52,11 @@ void QuitDialog(bool& answer) {
       buttons = mouse.buttons;
       if (KeyWaiting()) {
         key = ReadKeyCode();
-        if (key == 0 && KeyWaiting()) key = ReadKeyCode();
+        if (key == kExtendedKey && KeyWaiting()) key = ReadKeyCode();
       }
       if (mouse.buttons == 1) WaitRelease(mouse);
-    } while (key != 9 && key != 13 && key != 27 && key != 75 && key != 77 && buttons != 1);
+    } while (key != kKeyTab && key != kKeyEnter && key != kKeyEsc && key != kScanLeft && key != kScanRight &&
+             buttons != 1);
 
     if (buttons == 1 && mouse.y > 88 && mouse.y < 104) {
       if (mouse.x > 240 && mouse.x < 280) {
@@ -68,12 +70,12 @@ void QuitDialog(bool& answer) {
     }
     SetWindow(25, 10, 55, 14);
     SetBackground(5);
-    if (key == 27) {
+    if (key == kKeyEsc) {
       answer = false;
       break;
     }
-    if (key == 13) break;
-    if (key == 9 || key == 75 || key == 77) {
+    if (key == kKeyEnter) break;
+    if (key == kKeyTab || key == kScanLeft || key == kScanRight) {
       HideMousePointer();
       answer = !answer;
       ShowSelection(answer);

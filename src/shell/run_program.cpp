@@ -1,5 +1,6 @@
 #include "shell/run_program.h"
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -38,7 +39,7 @@ int RunProgram() {
   do {
     MainMenu(state.menuKey, state.drawItemsEnabled);
     DispatchMenuCommand(state.menuKey);
-  } while (state.menuKey != 27);
+  } while (state.menuKey != kKeyEsc);
 
   SetCursorShape(kCursorShown);
   HideMousePointer();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -12,9 +13,6 @@
 #include "state/program_state.h"
 
 namespace {
-
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
 
 // A button in screen row 16 and the key a left click on it stands for; the click counts when
 // y = 120 and left < x < right.
@@ -89,7 +87,7 @@ void SaveDialog() {
     SetTextColour(3);
     WriteText("K  ");
     ShowMousePointer();
-    WaitForAnswer({kEnter, 'O'}, {{270, 320, kEnter}});
+    WaitForAnswer({kKeyEnter, 'O'}, {{270, 320, kKeyEnter}});
     state.dialogKey = 0;  // a standard function is never saved
   } else if (EquationSetIsEmpty()) {
     WriteText(" Es ist noch keine Gleichung eingegeben");
@@ -105,10 +103,10 @@ void SaveDialog() {
     MoveCursor(5, 2);
     WriteText("Wollen Sie wirklich speichern ?");
     YesNoButtons();
-    WaitForAnswer({kEnter, kEsc, 'J', 'N'}, {kYesButton, kNoButton});
+    WaitForAnswer({kKeyEnter, kKeyEsc, 'J', 'N'}, {kYesButton, kNoButton});
   }
 
-  if (state.dialogKey == kEnter || state.dialogKey == 'J') {
+  if (state.dialogKey == kKeyEnter || state.dialogKey == 'J') {
     // Answering 'J' to the question about an empty set writes that set over the file: this is how
     // old equations are deleted.
     StoreEquationSet(state.equations, state.fileRecord);

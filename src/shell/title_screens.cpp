@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
@@ -75,7 +76,7 @@ void ShowTitleScreen() {
   }
   if (!KeyWaiting()) Twinkle(start);
   // Enter leaves; after any other key only "X" followed by Enter does.
-  while (ReadKeyCode() != 13) {
+  while (ReadKeyCode() != kKeyEnter) {
     uint8_t key = 0;
     do {
       Twinkle(start);

@@ -13,6 +13,7 @@
 #include "graph/graph_axes.h"
 #include "graph/graph_frame.h"
 #include "platform/backend.h"
+#include "platform/key_codes.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -323,7 +324,9 @@ TEST_F(CommandWaitTest, ArrowKeysMoveTheCutLinesOnlyInThePrintLayout) {
     state.frameMargin = static_cast<int16_t>(layout.frame);
     state.cutTop = -1, state.cutBottom = 481, state.cutRight = 641, state.cutLeft = -1;
     // Up, down, left and right, each twice, then a click.
-    const std::string arrows = Keys({0, 72, 0, 72, 0, 80, 0, 80, 0, 75, 0, 75, 0, 77, 0, 77});
+    const std::string arrows = Keys({kExtendedKey, kScanUp, kExtendedKey, kScanUp, kExtendedKey, kScanDown,
+                                      kExtendedKey, kScanDown, kExtendedKey, kScanLeft, kExtendedKey, kScanLeft,
+                                      kExtendedKey, kScanRight, kExtendedKey, kScanRight});
     std::vector<Step> steps = {kOverPicture, {300, 200, 0, arrows}};
     for (int i = 0; i < 16; ++i) steps.push_back(kOverPicture);
     steps.insert(steps.end(), {{300, 200, 1}, kOverPicture});

@@ -9,12 +9,11 @@
 #include "typing_backend.h"
 #include "graph/graph_dialogs.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "state/program_state.h"
 
 namespace {
-
-constexpr uint8_t kBackspace = 8;
 
 class GraphDialogsTest : public ::testing::Test {
  protected:
@@ -56,14 +55,14 @@ TEST_F(GraphDialogsTest, FullFieldScrollsAndBackspaceBringsHiddenCharactersBack)
     std::string text;   // returned
     std::string shown;  // in the field, from its left edge
   };
-  const std::string bs(1, static_cast<char>(kBackspace));
+  const std::string bs(1, static_cast<char>(kKeyBackspace));
   const std::vector<Case> cases = {
       {"17 fit", Digits(17), Digits(17), Digits(17)},
       {"the 18th scrolls one slot", Digits(18), Digits(18), Digits(18).substr(1)},
       {"20 show the last 17", Digits(20), Digits(20), Digits(20).substr(3)},
       {"Backspace brings the 3rd back", Digits(20) + bs, Digits(19), Digits(19).substr(2)},
       {"all fit again", Digits(20) + bs + bs + bs, Digits(17), Digits(17)},
-      {"then the field empties", Digits(20) + std::string(5, kBackspace), Digits(15), Digits(15)},
+      {"then the field empties", Digits(20) + std::string(5, kKeyBackspace), Digits(15), Digits(15)},
       {"Backspace on the empty field", bs + "12", "12", "12"},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "test_backend.h"
+#include "platform/key_codes.h"
 #include "platform/machine.h"
 
 class TypingBackend final : public TestBackend {
@@ -14,7 +15,7 @@ class TypingBackend final : public TestBackend {
     if (kind != PollKind::Keyboard) return;
     if (pending.empty()) throw MachineStop{99};
     if (sleptMs == sleptAtLastKey) return;
-    if (pending.front() == 13) screenAtEnter = TheMachine().graphics;
+    if (pending.front() == kKeyEnter) screenAtEnter = TheMachine().graphics;
     TheMachine().keys.push_back(pending.front());
     pending.pop_front();
     sleptAtLastKey = sleptMs;

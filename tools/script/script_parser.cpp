@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/codepage437.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -65,13 +66,31 @@ std::optional<std::string> Utf8ToCp437(const std::string& utf8) {
 
 const std::map<std::string, std::vector<uint8_t>>& NamedKeys() {
   static const std::map<std::string, std::vector<uint8_t>> keys = {
-      {"enter", {13}},    {"esc", {27}},     {"tab", {9}},       {"backspace", {8}},
-      {"space", {32}},    {"up", {0, 72}},   {"down", {0, 80}},  {"left", {0, 75}},
-      {"right", {0, 77}}, {"home", {0, 71}}, {"end", {0, 79}},   {"pgup", {0, 73}},
-      {"pgdn", {0, 81}},  {"ins", {0, 82}},  {"del", {0, 83}},   {"f1", {0, 59}},
-      {"f2", {0, 60}},    {"f3", {0, 61}},   {"f4", {0, 62}},    {"f5", {0, 63}},
-      {"f6", {0, 64}},    {"f7", {0, 65}},   {"f8", {0, 66}},    {"f9", {0, 67}},
-      {"f10", {0, 68}},
+      {"enter", {kKeyEnter}},
+      {"esc", {kKeyEsc}},
+      {"tab", {kKeyTab}},
+      {"backspace", {kKeyBackspace}},
+      {"space", {' '}},
+      {"up", {kExtendedKey, kScanUp}},
+      {"down", {kExtendedKey, kScanDown}},
+      {"left", {kExtendedKey, kScanLeft}},
+      {"right", {kExtendedKey, kScanRight}},
+      {"home", {kExtendedKey, kScanHome}},
+      {"end", {kExtendedKey, kScanEnd}},
+      {"pgup", {kExtendedKey, kScanPageUp}},
+      {"pgdn", {kExtendedKey, kScanPageDown}},
+      {"ins", {kExtendedKey, kScanInsert}},
+      {"del", {kExtendedKey, kScanDelete}},
+      {"f1", {kExtendedKey, kScanF1}},
+      {"f2", {kExtendedKey, kScanF2}},
+      {"f3", {kExtendedKey, kScanF3}},
+      {"f4", {kExtendedKey, kScanF4}},
+      {"f5", {kExtendedKey, kScanF5}},
+      {"f6", {kExtendedKey, kScanF6}},
+      {"f7", {kExtendedKey, kScanF7}},
+      {"f8", {kExtendedKey, kScanF8}},
+      {"f9", {kExtendedKey, kScanF9}},
+      {"f10", {kExtendedKey, kScanF10}},
   };
   return keys;
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/input_translation.h"
 
+#include "platform/key_codes.h"
+
 namespace {
 
 struct ExtendedKey {
@@ -8,16 +10,18 @@ struct ExtendedKey {
 };
 
 constexpr ExtendedKey kExtendedKeys[] = {
-    {SDLK_UP, 72},   {SDLK_DOWN, 80},     {SDLK_LEFT, 75},     {SDLK_RIGHT, 77},   {SDLK_HOME, 71},
-    {SDLK_END, 79},  {SDLK_PAGEUP, 73},   {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82},  {SDLK_DELETE, 83},
-    {SDLK_F1, 59},   {SDLK_F2, 60},       {SDLK_F3, 61},       {SDLK_F4, 62},      {SDLK_F5, 63},
-    {SDLK_F6, 64},   {SDLK_F7, 65},       {SDLK_F8, 66},       {SDLK_F9, 67},      {SDLK_F10, 68},
+    {SDLK_UP, kScanUp},         {SDLK_DOWN, kScanDown},     {SDLK_LEFT, kScanLeft},     {SDLK_RIGHT, kScanRight},
+    {SDLK_HOME, kScanHome},     {SDLK_END, kScanEnd},       {SDLK_PAGEUP, kScanPageUp}, {SDLK_PAGEDOWN, kScanPageDown},
+    {SDLK_INSERT, kScanInsert}, {SDLK_DELETE, kScanDelete}, {SDLK_F1, kScanF1},         {SDLK_F2, kScanF2},
+    {SDLK_F3, kScanF3},         {SDLK_F4, kScanF4},         {SDLK_F5, kScanF5},         {SDLK_F6, kScanF6},
+    {SDLK_F7, kScanF7},         {SDLK_F8, kScanF8},         {SDLK_F9, kScanF9},         {SDLK_F10, kScanF10},
 };
 
 // With Num Lock off the keypad is the cursor block; with it on its digits arrive as text.
 constexpr ExtendedKey kKeypadKeys[] = {
-    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77},      {SDLK_KP_7, 71},
-    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82},      {SDLK_KP_PERIOD, 83},
+    {SDLK_KP_8, kScanUp},     {SDLK_KP_2, kScanDown},         {SDLK_KP_4, kScanLeft},   {SDLK_KP_6, kScanRight},
+    {SDLK_KP_7, kScanHome},   {SDLK_KP_1, kScanEnd},          {SDLK_KP_9, kScanPageUp}, {SDLK_KP_3, kScanPageDown},
+    {SDLK_KP_0, kScanInsert}, {SDLK_KP_PERIOD, kScanDelete},
 };
 
 }  // namespace
@@ -25,18 +29,18 @@ constexpr ExtendedKey kKeypadKeys[] = {
 std::vector<uint8_t> KeyCodesForKeyDown(SDL_Keycode key, uint16_t modifiers) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return {13};
-    case SDLK_ESCAPE: return {27};
-    case SDLK_BACKSPACE: return {8};
-    case SDLK_TAB: return {9};
+    case SDLK_KP_ENTER: return {kKeyEnter};
+    case SDLK_ESCAPE: return {kKeyEsc};
+    case SDLK_BACKSPACE: return {kKeyBackspace};
+    case SDLK_TAB: return {kKeyTab};
     default: break;
   }
   for (const ExtendedKey& extended : kExtendedKeys) {
-    if (extended.key == key) return {0, extended.scanCode};
+    if (extended.key == key) return {kExtendedKey, extended.scanCode};
   }
   if (!(modifiers & KMOD_NUM)) {
     for (const ExtendedKey& extended : kKeypadKeys) {
-      if (extended.key == key) return {0, extended.scanCode};
+      if (extended.key == key) return {kExtendedKey, extended.scanCode};
     }
   }
   return {};

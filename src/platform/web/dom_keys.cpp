@@ -1,5 +1,7 @@
 #include "platform/web/dom_keys.h"
 
+#include "platform/key_codes.h"
+
 namespace {
 
 struct NamedKey {
@@ -10,18 +12,20 @@ struct NamedKey {
 
 // Named as KeyboardEvent.key names them; the navigation block's codes carry the same names.
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 0, 13},    {"Escape", 0, 27},   {"Backspace", 0, 8},  {"Tab", 0, 9},
-    {"ArrowUp", 72, 0},  {"ArrowDown", 80, 0}, {"ArrowLeft", 75, 0}, {"ArrowRight", 77, 0},
-    {"Home", 71, 0},     {"End", 79, 0},       {"PageUp", 73, 0},    {"PageDown", 81, 0},
-    {"Insert", 82, 0},   {"Delete", 83, 0},    {"F1", 59, 0},        {"F2", 60, 0},
-    {"F3", 61, 0},       {"F4", 62, 0},        {"F5", 63, 0},        {"F6", 64, 0},
-    {"F7", 65, 0},       {"F8", 66, 0},        {"F9", 67, 0},        {"F10", 68, 0},
+    {"Enter", 0, kKeyEnter},       {"Escape", 0, kKeyEsc},         {"Backspace", 0, kKeyBackspace},
+    {"Tab", 0, kKeyTab},           {"ArrowUp", kScanUp, 0},        {"ArrowDown", kScanDown, 0},
+    {"ArrowLeft", kScanLeft, 0},   {"ArrowRight", kScanRight, 0},  {"Home", kScanHome, 0},
+    {"End", kScanEnd, 0},          {"PageUp", kScanPageUp, 0},     {"PageDown", kScanPageDown, 0},
+    {"Insert", kScanInsert, 0},    {"Delete", kScanDelete, 0},     {"F1", kScanF1, 0},
+    {"F2", kScanF2, 0},            {"F3", kScanF3, 0},             {"F4", kScanF4, 0},
+    {"F5", kScanF5, 0},            {"F6", kScanF6, 0},             {"F7", kScanF7, 0},
+    {"F8", kScanF8, 0},            {"F9", kScanF9, 0},             {"F10", kScanF10, 0},
 };
 
 std::vector<uint8_t> CodesForName(std::string_view name) {
   if (name == "NumpadEnter") name = "Enter";
   for (const NamedKey& key : kNamedKeys) {
-    if (key.name == name) return key.scanCode ? std::vector<uint8_t>{0, key.scanCode} : std::vector<uint8_t>{key.plainCode};
+    if (key.name == name) return key.scanCode ? std::vector<uint8_t>{kExtendedKey, key.scanCode} : std::vector<uint8_t>{key.plainCode};
   }
   return {};
 }
