@@ -56,7 +56,8 @@ file(GLOB KURVINO_DOCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
 install(FILES ${KURVINO_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 # The Debian package. Its dependencies are the libraries the installed programs link, found by
-# dpkg-shlibdeps, so they follow the build.
+# dpkg-shlibdeps, so they follow the build; cairo, opened only when a PDF is written, is linked by
+# none of them and so is named here (1.16 brought the PDF metadata the printout sets).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kurvino)
 set(CPACK_PACKAGE_VENDOR "Kurvino")
@@ -76,6 +77,7 @@ figures for worksheets (kurvino-script), and a tool that checks and
 evaluates one expression (kurvino-eval).")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16.0)")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
