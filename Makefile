@@ -3,7 +3,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles)
 
-.PHONY: all run test build build-test install package fuzz bench deps web web-test clean
+.PHONY: all run test build build-test install package fuzz bench bench-web deps web web-test clean
 
 all: build
 
@@ -65,6 +65,12 @@ web-test: web
 	cmake --build build/web-native -j $(JOBS) --target kurvino-script kurvino-sweep-bench
 	node web-test/run-web-test.mjs build/web build/web-native/kurvino-script \
 	  build/web-native/kurvino-sweep-bench build/web-test
+
+# The page's speed beside the native build's, and the waiting page's processor use: figures only.
+bench-web: web
+	cmake --build build/web-native -j $(JOBS) --target kurvino-script kurvino-sweep-bench
+	node web-test/run-web-test.mjs --bench build/web build/web-native/kurvino-script \
+	  build/web-native/kurvino-sweep-bench build/web-bench
 
 clean:
 	rm -rf build

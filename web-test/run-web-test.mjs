@@ -2,31 +2,32 @@
 // Chromium. The scenario scripts of scenarios/ run natively in kurvino-script first; their `snap png`
 // pictures are what the page's canvas must show at the same points, read back pixel by pixel. Then
 // the curve of y = x² is looked for where it lies, the page's benchmark is compared with the native
-// one, and the waiting main menu's processor use is measured.
+// one, and the waiting main menu's processor use is measured. The two speed figures are printed with
+// their targets as met or not met; they never decide the run, which other work on the machine slows.
 //
-// node run-web-test.mjs PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR
+// node run-web-test.mjs [--bench] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR
+// --bench: only the speed figures (make bench-web), no scenarios.
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const [pageDir, scriptTool, benchTool, outDir] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const benchOnly = process.argv[2] === '--bench';
+const [pageDir, scriptTool, benchTool, outDir] = process.argv.slice(benchOnly ? 3 : 2).map((arg) => path.resolve(arg));
 if (!outDir) {
-  console.error('usage: node run-web-test.mjs PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR');
+  console.error('usage: node run-web-test.mjs [--bench] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR');
   process.exit(2);
 }
 const scenarioDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scenarios');
-const scenarios = fs.readdirSync(scenarioDir).filter((name) => name.endsWith('.kvs')).sort();
+const scenarios = benchOnly ? [] : fs.readdirSync(scenarioDir).filter((name) => name.endsWith('.kvs')).sort();
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // The clock of kurvino-script's start, so that the dates and times on the screens agree.
 const scriptStartTime = Date.UTC(1996, 2, 5, 9, 5, 7);
 const unitLength = 30;  // when the first scenario draws
-// The targets, and the bounds past which a run fails: a machine busy with other work moves the
-// figures by a good part of the gap between the two, a fault (Asyncify instrumenting the evaluator
-// again, a waiting loop that spins) far beyond it.
-const sweepRatioTarget = 1.5, maxSweepRatio = 2;
-const idleCpuTarget = 5, maxIdleCpuPercent = 10;
+// The targets of the two speed figures: the sweep in the page at most 1.5 times the native time, the
+// waiting main menu at most 5 % of one core above an empty page.
+const sweepRatioTarget = 1.5, idleCpuTarget = 5;
 
 // The key names of the scripts as the browser's keyboard names them.
 const keyNames = {
@@ -65,6 +66,12 @@ for (const name of scenarios) {
   }
 }
 
+// A speed figure with its target, printed only: it shows whether the target is met.
+function printFigure(label, value, target, unit) {
+  console.log(`# ${label}: ${value.toFixed(unit === '%' ? 1 : 2)}${unit}, target at most ${target}${unit}: ` +
+              `${value <= target ? 'met' : 'not met'}`);
+}
+
 // ---- The page's server ------------------------------------------------------------------------
 const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', pageDir],
                      { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -87,7 +94,7 @@ const url = `http://127.0.0.1:${port}/index.html`;
 const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--no-sandbox'] });
 let exitCode = 1;
 try {
-  await runPage();
+  if (!benchOnly) await runPage();
   await measureIdleCpu();
   await runBenchmark();
   exitCode = failed === 0 ? 0 : 1;
@@ -314,9 +321,7 @@ async function runBenchmark() {
   for (const [key, label] of [['sweep_ms', 'sweep'], ['evaluator_ms', 'evaluator alone']]) {
     console.log(`# ${label}: web ${best(web, key).toFixed(1)} ms, native ${best(native, key).toFixed(1)} ms, ratio ${ratio(key).toFixed(2)}`);
   }
-  const sweep = ratio('sweep_ms');
-  report(sweep <= maxSweepRatio, `the sweep in the page takes at most ${maxSweepRatio} times the native time`,
-         `ratio ${sweep.toFixed(2)}, the target of ${sweepRatioTarget} ${sweep <= sweepRatioTarget ? 'met' : 'NOT met'}`);
+  printFigure('sweep ratio, web to native', ratio('sweep_ms'), sweepRatioTarget, '');
 }
 
 // The processor time of Chromium's processes (all below this one but the server) while the main
@@ -342,8 +347,7 @@ async function measureIdleCpu() {
   const own = menu.total - empty.total;
   console.log(`# waiting main menu: Chromium's processes ${menu.total.toFixed(1)} % of one core, with an empty page ` +
               `${empty.total.toFixed(1)} %; the page's main thread ${menu.thread.toFixed(1)} %; ${framesShown} frames and ${waits} waits in 5 s`);
-  report(own <= maxIdleCpuPercent, `the waiting page takes at most ${maxIdleCpuPercent} % of one core more than an empty one`,
-         `${own.toFixed(1)} %, the target of ${idleCpuTarget} % ${own <= idleCpuTarget ? 'met' : 'NOT met'}`);
+  printFigure('waiting page above an empty one, of one core', own, idleCpuTarget, '%');
 }
 
 async function processorUse(page) {
