@@ -67,9 +67,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Kurvino draws and analyses the graphs of school functions: polynomials,
 rational functions and general expressions with family parameters. It shows
-the German 80 x 25 text screens and the 640 x 480 sixteen-colour graphics
-screen of the DOS program it rebuilds, in a window, with keyboard, mouse and
-PC-speaker sounds.
+German 80 x 25 text screens and a 640 x 480 sixteen-colour graphics screen
+with the look and feel of 1990s DOS software, in a window, with keyboard,
+mouse and PC-speaker sounds.
 
 Besides the program in its window (kurvino) the package holds the same
 program on a headless machine driven by a script, for tests, demos and

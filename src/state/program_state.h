@@ -25,8 +25,8 @@ constexpr int kEquationCount = 5;
 constexpr int kMaxStringLength = 255;
 
 // The current equations, exactly what one equation file holds. Both arrays are indexed
-// [term 1..100][equation 1..5]; index 0 of each dimension is unused so that the program's 1-based
-// indices read as they are written.
+// [term 1..100][equation 1..5]; index 0 of each dimension is unused, so that the term and equation
+// numbers the user sees (term 1, equation 1) are the indices themselves.
 struct EquationSet {
   double coefficients[kTermCount + 1][kEquationCount + 1] = {};
   int16_t exponents[kTermCount + 1][kEquationCount + 1] = {};

@@ -34,7 +34,7 @@ enum class LineKind {
 
 struct ScriptLine {
   int number = 0;      // 1-based line of the script file
-  std::string source;  // the line as written, for messages
+  std::string source;  // the line as the script has it, for messages
   LineKind kind = LineKind::Wait;
   std::vector<uint8_t> keys;  // Key, Type: DOS key codes (an extended key is 0 + scan code)
   int a = 0, b = 0, c = 0, d = 0;  // numbers: positions, colours, counts, buttons, milliseconds
