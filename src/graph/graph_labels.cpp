@@ -14,7 +14,13 @@ constexpr int kLastLabel = 4;
 constexpr int kLabelReach = 20;
 
 // f(x), f'(x), f''(x), ...
-std::string LabelText(int apostrophes) { return "f" + std::string(apostrophes, '\'') + "(x)"; }
+std::string LabelText(int apostrophes) {
+  // Appended in place: g++ -O3 sees no bound on the count in a sum of strings and warns
+  // (-Wrestrict) of an overlap that cannot happen.
+  std::string text = "f";
+  text.append(apostrophes, '\'');
+  return text + "(x)";
+}
 
 bool InLabelZone(int x, int y) {
   const int f = state.frameMargin;
