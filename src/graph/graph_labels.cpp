@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "state/program_state.h"
 
@@ -35,6 +36,13 @@ void WriteFunctionText() {
             "f(x) = " + state.equations.expressionText);
 }
 
+// The labels take no keys. Keys typed while a label hangs at the pointer are dropped, so that none
+// of them waits in the queue and runs as a command (Esc, quitting, "B" again) once the labels are
+// over.
+void DropTypedKeys() {
+  while (KeyWaiting()) ReadKeyCode();
+}
+
 // Reads the mouse until the label in hand has something to do: the pointer moved within the zone,
 // the left button went down within it, or the right button went down anywhere. A left click
 // outside the zone is passed over.
@@ -47,6 +55,7 @@ void PollForLabel(int n) {
     const bool inZone = InLabelZone(mouse.x, mouse.y);
     const bool moved = mouse.x != lastX || mouse.y != lastY;
     if ((moved && inZone) || (mouse.buttons == 1 && inZone) || mouse.buttons == 2) return;
+    DropTypedKeys();
   }
 }
 
