@@ -13,6 +13,8 @@ constexpr int kCalculatorRecordSize = 39;
 constexpr int kCalculatorTextLength = 38;
 
 // Creates an empty exchange file, runs the calculator, and returns the text of the file's first
-// record (cut to 38 characters), or the empty text when the file holds no record. The exchange file
-// is deleted afterwards in every case.
+// record (cut to 38 characters), or the empty text when the file holds no record. The exchange
+// file it made is deleted afterwards in every case. One left by a killed run is removed first;
+// when anything else has the name (a link, a pipe, a folder, a device), it is left alone, the
+// calculator is not started, one beep sounds and the result is the empty text.
 std::string RunCalculator();
