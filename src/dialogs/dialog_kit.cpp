@@ -1,13 +1,14 @@
 #include "dialogs/dialog_kit.h"
 
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
 
 void MainWindow() {
   SetWindow(3, 3, 78, 23);
-  SetTextColour(3);
-  SetBackground(1);
+  SetTextColour(kCyan);
+  SetBackground(kBlue);
 }
 
 void DoubleFrame(int x1, int y1, int x2, int y2) {
@@ -35,8 +36,8 @@ void DoubleFrame(int x1, int y1, int x2, int y2) {
 
 void ShowClock() {
   SetWindow(1, 25, 9, 25);
-  SetBackground(4);
-  SetTextColour(11);
+  SetBackground(kRed);
+  SetTextColour(kLightCyan);
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   ReadClock(hour, minute, second, hundredths);
   MoveCursor(1, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/colours.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"
 #include "state/program_state.h"
@@ -96,8 +97,8 @@ void ShowCurrentEquation() {
   BrightText();
   DoubleFrame(43, 8, 75, 12);
   SetWindow(46, 11, 76, 13);
-  SetBackground(0);
-  SetTextColour(3);
+  SetBackground(kBlack);
+  SetTextColour(kCyan);
   DimText();
   ClearWindow();
   MoveCursor(2, 1);

@@ -6,6 +6,7 @@
 #include "entry/input_field.h"
 #include "dialogs/number_input.h"
 #include "expr/parameter_scan.h"
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -23,8 +24,8 @@ constexpr char kEquationDone = kKeyEsc;
 // The window below the kind question: screen columns 3..78, rows 5..23, cyan on blue.
 void EntryWindow() {
   SetWindow(3, 5, 78, 23);
-  SetTextColour(3);
-  SetBackground(1);
+  SetTextColour(kCyan);
+  SetBackground(kBlue);
 }
 
 // Reads keys until one of `answers` comes and writes it at the cursor.
@@ -112,11 +113,11 @@ void ReadExponent(bool& ok) {
 
 void EnterPolynomial() {
   EquationSet& equations = state.equations;
-  SetTextColour(15);
+  SetTextColour(kWhite);
   DoubleFrame(1, 2, 31, 11);
   SetWindow(5, 7, 31, 14);
-  SetTextColour(7);
-  SetBackground(0);
+  SetTextColour(kLightGrey);
+  SetBackground(kBlack);
   ClearWindow();
   MoveCursor(2, 1);
   state.termIndex = 0;

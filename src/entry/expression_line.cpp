@@ -5,6 +5,7 @@
 
 #include "entry/input_field.h"
 #include "expr/checker.h"
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -15,7 +16,6 @@ namespace {
 
 // The field's row in the main window, which the status clock leaves current on every pass.
 constexpr int kFieldRow = 5;
-constexpr int kBlinkingBlack = 128;
 
 // The next key, once one is waiting; an extended key's scan code is read and dropped.
 uint8_t ReadLineKey() {
@@ -30,10 +30,10 @@ uint8_t ReadLineKey() {
 // Writes a character of the line at `column` of the field, with the underscore after it.
 void WriteLineCharacter(uint8_t character, int column) {
   MoveCursor(column, kFieldRow);
-  SetBackground(3);
-  SetTextColour(0);
+  SetBackground(kCyan);
+  SetTextColour(kBlack);
   WriteChar(character);
-  SetTextColour(kBlinkingBlack);
+  SetTextColour(kBlink + kBlack);
   WriteChar('_');
 }
 
@@ -68,10 +68,10 @@ bool ReadFurtherCharacters(std::string& line) {
         line.push_back(static_cast<char>(key));
       }
     } else if (key == kKeyBackspace) {
-      SetBackground(3);
+      SetBackground(kCyan);
       line.pop_back();
       MoveCursor(pos, kFieldRow);
-      SetTextColour(kBlinkingBlack);
+      SetTextColour(kBlink + kBlack);
       WriteText("_ ");  // the underscore steps back and the cell it left is blanked
       if (line.empty()) return false;
     }
@@ -92,10 +92,10 @@ void EditExpressionLine(std::string& text) {
   SetCursorShape(kCursorHidden);
   InputField(kExpressionLineLength, 3, 6);
   ClearToLineEnd();
-  SetTextColour(kBlinkingBlack);
+  SetTextColour(kBlink + kBlack);
   WriteChar('_');
   for (;;) {
-    SetTextColour(0);
+    SetTextColour(kBlack);
     if (!ReadFirstCharacter(line)) break;  // Enter at once: the empty line
     if (ReadFurtherCharacters(line)) break;
     // Backspace has emptied the line: it starts afresh.
@@ -103,10 +103,10 @@ void EditExpressionLine(std::string& text) {
   text = line;
   if (!line.empty()) {
     MoveCursor(static_cast<int>(line.size()) + 1, kFieldRow);
-    SetBackground(3);
+    SetBackground(kCyan);
     WriteChar(' ');
   }
-  SetBackground(1);
+  SetBackground(kBlue);
   SetCursorShape(kCursorShown);
 }
 

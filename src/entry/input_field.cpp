@@ -1,10 +1,11 @@
 #include "entry/input_field.h"
 
+#include "platform/colours.h"
 #include "platform/text_screen.h"
 
 void InputField(int width, int x, int y) {
   SetWindow(x, y + 1, x + width, y + 1);
-  SetTextColour(0);
-  SetBackground(3);
+  SetTextColour(kBlack);
+  SetBackground(kCyan);
   ClearWindow();
 }

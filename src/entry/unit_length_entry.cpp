@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/input_field.h"
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kMaxDigits = 4;
-constexpr int kBlinkingBlack = 128;
 
 // Positions below are in the main window, which the clock leaves current: its column k of row 20
 // is screen column k + 2 of row 22.
@@ -34,7 +34,7 @@ void DrawPromptAndField() {
   InputField(6, 24, 21);
   MoveCursor(1, 1);
   ClearToLineEnd();
-  SetTextColour(kBlinkingBlack);
+  SetTextColour(kBlink + kBlack);
   MoveCursor(2, 1);
   WriteText("_");
   ShowMousePointer();
@@ -44,10 +44,10 @@ void DrawPromptAndField() {
 void WriteDigit(uint8_t digit, int position) {
   HideMousePointer();
   MoveCursor(position + kFirstDigitColumn - 1, kFieldRow);
-  SetBackground(3);
-  SetTextColour(0);
+  SetBackground(kCyan);
+  SetTextColour(kBlack);
   WriteChar(digit);
-  SetTextColour(kBlinkingBlack);
+  SetTextColour(kBlink + kBlack);
   WriteText("_");
   ShowMousePointer();
 }
@@ -55,9 +55,9 @@ void WriteDigit(uint8_t digit, int position) {
 // The underscore steps back over the last digit and the cell it left is blanked.
 void EraseLastDigit(int position) {
   HideMousePointer();
-  SetBackground(3);
+  SetBackground(kCyan);
   MoveCursor(position + kFirstDigitColumn - 1, kFieldRow);
-  SetTextColour(kBlinkingBlack);
+  SetTextColour(kBlink + kBlack);
   WriteText("_ ");
   ShowMousePointer();
 }
@@ -66,7 +66,7 @@ void EraseLastDigit(int position) {
 // Backspace empties again starts over with a first digit.
 std::string ReadDigits() {
   for (;;) {
-    SetTextColour(0);
+    SetTextColour(kBlack);
     uint8_t key = 0;
     do {
       key = ReadKeyShowingClock();

@@ -6,6 +6,7 @@
 #include "graph/coordinates.h"
 #include "graph/graph_frame.h"
 #include "graph/number_text.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/mouse.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kGreyedColour = 7;
+constexpr int kGreyedColour = kLightGrey;
 constexpr int kNoRangeMin = -1000, kNoRangeMax = 1000;
 
 // The help texts of the buttons, top to bottom, one per 40 rows; code page 437.
@@ -67,8 +68,8 @@ void HideOnceNearCurve() {
 void SetCommandBarLook(bool active) {
   if (state.frameMargin != kFrameWidth) return;
   HideMousePointer();
-  const int k1 = active ? 15 : kGreyedColour;
-  const int k2 = active ? 14 : kGreyedColour;
+  const int k1 = active ? kWhite : kGreyedColour;
+  const int k2 = active ? kYellow : kGreyedColour;
   // The bright stroke of the close box's minus sign.
   SetFillStyle(kSolidFill, k1);
   Bar(5, 9, 14, 11);
@@ -82,7 +83,7 @@ void SetCommandBarLook(bool active) {
   OutTextXY(kMaxX - 12, 8, ">");
 
   SetTextStyle(kSmallFont, kHorizontalText, 5);
-  SetColor(active ? 10 : kGreyedColour);
+  SetColor(active ? kLightGreen : kGreyedColour);
   OutTextXY(10, 87, "IN");
   OutTextXY(10, 127, "E");
 
@@ -113,7 +114,7 @@ void SetCommandBarLook(bool active) {
 }
 
 void ShowCommandHelp(int x, int y) {
-  SetColor(14);
+  SetColor(kYellow);
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   SetTextJustify(kLeftText, kCentreText);
   const int r = y / 20;
@@ -129,7 +130,7 @@ void ShowCommandHelp(int x, int y) {
       OutTextXY(354, 467, ">");
     }
   } else {
-    SetFillStyle(kSolidFill, 8);
+    SetFillStyle(kSolidFill, kDarkGrey);
     Bar(150, 462, 500, 480);
   }
 }
@@ -144,9 +145,9 @@ void ShowPointerPosition(std::string& shownX, std::string& shownY) {
   const std::string sx = Clipped(FixedDecimals(WorldXOfColumn(state.mouse.x), 2), 10);
   const std::string sy = Clipped(FixedDecimals(WorldYOfRow(state.mouse.y), 2), 10);
   if (sx == shownX && sy == shownY) return;
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGrey);
   Bar(550, 460, 640, 480);
-  SetColor(15);
+  SetColor(kWhite);
   SetTextStyle(kSmallFont, kHorizontalText, 4);
   SetTextJustify(kCentreText, kCentreText);
   OutTextXY(600, 470, Clipped("[" + sx + "|" + sy + "]", 20));
@@ -159,7 +160,7 @@ void MoveCutLine(char code) {
   // the drawing only, so that it stays visible over the edges.
   const bool hide = !PointerOverPicture();
   if (hide) HideMousePointer();
-  SetColor(15);
+  SetColor(kWhite);
   switch (code) {
     case kScanUp:
       --state.cutBottom;

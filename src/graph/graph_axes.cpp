@@ -3,11 +3,12 @@
 #include <string>
 
 #include "graph/coordinates.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 
 namespace {
 
-constexpr int kGridColour = 7;
+constexpr int kGridColour = kLightGrey;
 
 // How many whole units fit into `pixels`; none when the unit length makes no sense.
 int UnitsIn(int pixels, int u) { return u > 0 ? pixels / u : 0; }
@@ -32,8 +33,8 @@ void DrawAxes(int u) {
   const int f = state.frameMargin;
   const int cx = OriginColumn();
   const int cy = OriginRow();
-  const int axisColour = state.invertedPicture ? 0 : 15;
-  const int labelColour = state.invertedPicture ? 0 : 11;
+  const int axisColour = state.invertedPicture ? kBlack : kWhite;
+  const int labelColour = state.invertedPicture ? kBlack : kLightCyan;
   const int right = UnitsIn(kCentreColumn - state.originOffsetX - f - 1, u);
   const int left = UnitsIn(kCentreColumn + state.originOffsetX - f - 1, u);
   const int down = UnitsIn(kCentreRow - state.originOffsetY - f - 1, u);

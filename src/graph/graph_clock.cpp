@@ -4,6 +4,7 @@
 
 #include "graph/coordinates.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 
@@ -25,14 +26,14 @@ void ShowGraphClock() {
   const bool pointerOnClock = state.mouse.y > 440 && state.mouse.x < 110;
   if (pointerOnClock) HideMousePointer();
   state.clockSecond = static_cast<int16_t>(second);
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGrey);
   Bar(20, 460, 100, 480);
   SetTextStyle(kScriptFont, kHorizontalText, 1);
   SetTextJustify(kLeftText, kCentreText);
   const std::string text = ClockText(hour, minute, second);
-  SetColor(0);
+  SetColor(kBlack);
   OutTextXY(22, 467, text);
-  SetColor(11);
+  SetColor(kLightCyan);
   OutTextXY(20, 465, text);
   if (pointerOnClock) ShowMousePointer();
 }

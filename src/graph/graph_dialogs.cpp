@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/graph_clock.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -61,15 +62,15 @@ void BlinkCaret(int caretX, int caretY) {
   BlinkPause();
   PutImage(column, top, covered.data(), kCopyPut);
   BlinkPause();
-  SetColor(0);
+  SetColor(kBlack);
 }
 
 // Wipes the inside of the field and draws the characters first..last (1-based, both included) of
 // the text in black at the slots from the left edge on.
 void RedrawSlots(int x, int y, int width, const std::string& text, int first, int last) {
-  SetFillStyle(kSolidFill, 15);
+  SetFillStyle(kSolidFill, kWhite);
   Bar(x + 2, y + 2, x + width - 2, y + 18);
-  SetColor(0);
+  SetColor(kBlack);
   for (int i = first; i <= last; ++i) {
     OutTextXY(x + 5 + kSlotWidth * (i - first), y + 9, text.substr(i - 1, 1));
   }
@@ -81,35 +82,35 @@ void DrawMessageBox(const std::string& line1, const std::string& line2, const st
   constexpr int x0 = 220, y0 = 200;
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   SetTextJustify(kCentreText, kCentreText);
-  SetColor(15);
+  SetColor(kWhite);
   Rectangle(x0 - 2, y0 - 2, x0 + 202, y0 + 102);
-  SetColor(0);
+  SetColor(kBlack);
   Rectangle(x0 - 1, y0 - 1, x0 + 201, y0 + 101);
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGrey);
   Bar(x0, y0, x0 + 200, y0 + 100);
-  SetFillStyle(kSolidFill, 1);
+  SetFillStyle(kSolidFill, kBlue);
   Bar(x0, y0, x0 + 200, y0 + 17);  // the blue title bar
   Line(x0, y0 + 18, x0 + 200, y0 + 18);
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(x0 + 100, y0 + 6, "Kurvino");
   SetTextJustify(kLeftText, kCentreText);
   OutTextXY(x0 + 5, y0 + 30, line1);
   OutTextXY(x0 + 5, y0 + 50, line2);
   OutTextXY(x0 + 5, y0 + 78, line3);
-  SetFillStyle(kSolidFill, 15);  // for the input field the callers draw next
+  SetFillStyle(kSolidFill, kWhite);  // for the input field the callers draw next
 }
 
 void DrawInputField(int x, int y, int width, int height) {
   const int x2 = x + width, y2 = y + height;
-  SetFillStyle(kSolidFill, 15);
+  SetFillStyle(kSolidFill, kWhite);
   Bar(x, y, x2, y2);
   // Light lower and right edges, dark upper and left ones: the field lies below the box.
-  SetColor(7);
+  SetColor(kLightGrey);
   Line(x, y2, x2, y2);
   Line(x, y2 + 1, x2 + 1, y2 + 1);
   Line(x2, y, x2, y2);
   Line(x2 + 1, y, x2 + 1, y2);
-  SetColor(0);
+  SetColor(kBlack);
   Line(x, y, x2, y);
   Line(x, y + 1, x2 - 1, y + 1);
   Line(x, y, x, y2 + 1);
@@ -133,7 +134,7 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
       BlinkCaret(caretX, caretY);
     } while (!KeyWaiting());
     ch = ReadKeyCode();
-    SetFillStyle(kSolidFill, 15);
+    SetFillStyle(kSolidFill, kWhite);
     SetTextStyle(kSmallFont, kHorizontalText, 5);
     if (IsAccepted(ch, text, pos, expressionMode) && pos < kPositionLimit) {
       if (pos > visible) {
@@ -146,7 +147,7 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
       text.push_back(static_cast<char>(ch));
       caretX += kSlotWidth;
     } else if (ch == kKeyBackspace && pos > 1) {
-      SetColor(15);
+      SetColor(kWhite);
       OutTextXY(caretX - kSlotWidth, caretY, text.substr(text.size() - 1));
       --pos;
       if (pos > visible) {
@@ -156,12 +157,12 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
       }
       text.pop_back();
       caretX -= kSlotWidth;
-      SetColor(0);
+      SetColor(kBlack);
     }
   } while (ch != kKeyEnter && !(expressionMode && ch == kBlank));
 
   if (expressionMode && ch == kBlank) state.askDrawingRange = true;
-  SetFillStyle(kSolidFill, 15);
+  SetFillStyle(kSolidFill, kWhite);
   Bar(x + 2, y + 2, x + width - 1, y + 19);
   return text;
 }

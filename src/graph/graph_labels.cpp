@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -63,7 +64,7 @@ void PollForLabel(int n) {
 
 void LabelGraphs() {
   MouseState& mouse = state.mouse;
-  SetColor(state.invertedPicture ? 0 : 15);
+  SetColor(state.invertedPicture ? kBlack : kWhite);
   SetTextStyle(11, kHorizontalText, 1);  // no such font: the 8 x 8 bitmap font
   if (state.equations.kind == kGeneralFunction) WriteFunctionText();
   // Without a mouse driver no label could ever be moved, fixed or dropped: the command would wait

@@ -6,6 +6,7 @@
 #include "expr/evaluator.h"
 #include "plot/graph_screen.h"
 #include "integral/simpson_rule.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kMaxSpan = 10000.0;
 constexpr int kInputAreaLength = 240;
-constexpr int kBlinkingWhite = 128 + 15;
 constexpr int kButtonRow = 17;           // of the main window: screen row 19
 constexpr int kButtonRowMouseY = 144;    // the same row in driver units
 
@@ -60,14 +60,14 @@ void ReadBounds(InputStart& input, double& lower, double& upper) {
 }
 
 void ShowResult(bool ok, double area) {
-  SetTextColour(3);
+  SetTextColour(kCyan);
   MoveCursor(1, CursorRow());
   ClearToLineEnd();
   if (ok) {
     WriteText("Der Fl\x84" "cheninhalt betr\x84gt ");
-    SetTextColour(15);
+    SetTextColour(kWhite);
     WriteReal(area, 0, 5);
-    SetTextColour(3);
+    SetTextColour(kCyan);
     WriteText(" cm\xFD.");
     WriteLineEnd();
   } else {
@@ -77,16 +77,16 @@ void ShowResult(bool ok, double area) {
 }
 
 void WriteButtons() {
-  SetTextColour(15);
-  SetBackground(2);
+  SetTextColour(kWhite);
+  SetBackground(kGreen);
   MoveCursor(20, kButtonRow);
   WriteText("  OK  ");
   MoveCursor(30, kButtonRow);
   WriteText(" Ende ");
   MoveCursor(40, kButtonRow);
   WriteText(" zeichnen ");
-  SetTextColour(3);
-  SetBackground(1);
+  SetTextColour(kCyan);
+  SetBackground(kBlue);
 }
 
 // The key a left click on a button stands for, or 0.
@@ -133,20 +133,20 @@ char WaitForChoice() {
 void DrawIntegralHeader(int& inputColumn, int& inputRow) {
   MainWindow();
   ClearWindow();
-  SetTextColour(15);
+  SetTextColour(kWhite);
   WriteText("Integrale  berechnen", 45);
   WriteLineEnd();
   MoveCursor(25, CursorRow());
   for (int i = 0; i < 22; ++i) WriteChar(kSingleHorizontal);
-  SetTextColour(3);
+  SetTextColour(kCyan);
   for (int i = 0; i < 3; ++i) WriteLineEnd();
   WriteText("Aktuelle Funktion :");
   WriteLineEnd();
-  SetTextColour(15);
+  SetTextColour(kWhite);
   WriteText("f(x) = ");
   WriteText(state.equations.expressionText);
   WriteLineEnd();
-  SetTextColour(3);
+  SetTextColour(kCyan);
   WriteLineEnd();
   inputColumn = CursorColumn();
   inputRow = CursorRow();
@@ -173,7 +173,7 @@ void IntegralScreen() {
     WriteChar(']');
     WriteLineEnd();
     WriteLineEnd();
-    SetTextColour(kBlinkingWhite);
+    SetTextColour(kBlink + kWhite);
     WriteText("bitte warten...");
 
     for (int letter = 0; letter < 26; ++letter) {

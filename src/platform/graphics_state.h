@@ -5,14 +5,16 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colours.h"
+
 struct GraphicsScreen {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
   std::array<uint8_t, kWidth * kHeight> pixels{};  // colour index 0..15, row by row
 
-  int colour = 15;
+  int colour = kWhite;
   int fillPattern = 1;
-  int fillColour = 15;
+  int fillColour = kWhite;
   int font = 0, direction = 0, size = 1;
   int hjust = 0, vjust = 2;  // left, top
   int currentX = 0, currentY = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/graphics_state.h"
 
 class Backend;
@@ -27,8 +28,8 @@ constexpr uint16_t kCursorShown = 0x0C0D;
 // One cell of the text screen: a code-page-437 byte and its colours.
 struct TextCell {
   uint8_t character = ' ';
-  uint8_t foreground = 7;  // 0..15
-  uint8_t background = 0;  // 0..15
+  uint8_t foreground = kLightGrey;  // 0..15
+  uint8_t background = kBlack;     // 0..15
   bool blink = false;
 };
 
@@ -40,9 +41,9 @@ struct TextScreen {
   int cursorX = 1, cursorY = 1;
   uint16_t cursorShape = kCursorShown;
   // The colours the next character is written in.
-  uint8_t textColour = 7;  // 0..15
+  uint8_t textColour = kLightGrey;  // 0..15
   bool textBlink = false;
-  uint8_t background = 0;  // 0..15
+  uint8_t background = kBlack;      // 0..15
 
   TextCell& At(int column, int row) { return cells[(row - 1) * kTextColumns + (column - 1)]; }
   const TextCell& At(int column, int row) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/colours.h"
+
 namespace {
 
 // The arrow of the graphics-mode pointer, its tip at the top left: '#' outline, '+' inside.
@@ -19,7 +21,7 @@ void DrawArrow(Picture& picture, int tipX, int tipY) {
     for (int column = 0; line[column]; ++column) {
       const int x = tipX + column;
       if (x >= picture.width || line[column] == ' ') continue;
-      picture.pixels[y * picture.width + x] = line[column] == '#' ? kPalette[0] : kPalette[15];
+      picture.pixels[y * picture.width + x] = line[column] == '#' ? kPalette[kBlack] : kPalette[kWhite];
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "graph/coordinates.h"
 #include "graph/graph_clock.h"
 #include "graph/number_text.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -20,10 +21,10 @@
 
 namespace {
 
-constexpr int kDotColour = 4;
-constexpr int kBarrierColour = 8;
+constexpr int kDotColour = kRed;
+constexpr int kBarrierColour = kDarkGrey;
 
-int Background() { return state.invertedPicture ? 15 : 0; }
+int Background() { return state.invertedPicture ? kWhite : kBlack; }
 
 struct Pixel {
   int x, y;
@@ -99,7 +100,7 @@ bool IsPassable(int x, int y) {
   // GetPixel gives 0 off the screen; a region never reaches beyond it.
   if (x < 0 || x > kMaxX || y < 0 || y > kMaxY) return false;
   const int colour = GetPixel(x, y);
-  return colour == 0 || colour == 7 || colour == 11 || colour == Background();
+  return colour == kBlack || colour == kLightGrey || colour == kLightCyan || colour == Background();
 }
 
 int32_t CountColumn(int x, int y) {
@@ -154,20 +155,20 @@ void MeasureArea(GraphScreenState& visit, int x, int y) {
   for (const Pixel& p : barrier) underBarrier.push_back(GetPixel(p.x, p.y));
   SetColor(kBarrierColour);
   Rectangle(BarrierLeft(), BarrierLeft(), BarrierRight(), BarrierBottom());
-  const std::vector<Pixel> blackAxes = RecolourAxes(0, kBarrierColour);
+  const std::vector<Pixel> blackAxes = RecolourAxes(kBlack, kBarrierColour);
 
   do {
     count += MeasureRegion(x, y);
     const double area = static_cast<double>(count) / state.unitLength / state.unitLength;
     if (state.frameMargin == kFrameWidth) {
       SetTextStyle(kSmallFont, kHorizontalText, 5);
-      SetColor(15);
+      SetColor(kWhite);
       SetTextJustify(kCentreText, kCentreText);
       OutTextXY(300, 470, "Der Fl\x84" "cheninhalt betr\x84gt " + FixedDecimals(area, 2) + " cm\xFD.");
     }
     const bool again = WaitForAreaClick(visit, x, y);
     if (state.frameMargin == kFrameWidth) {
-      SetFillStyle(kSolidFill, 8);
+      SetFillStyle(kSolidFill, kDarkGrey);
       Bar(100, 460, 500, 479);
     }
     if (!again) break;
@@ -175,7 +176,7 @@ void MeasureArea(GraphScreenState& visit, int x, int y) {
 
   // The picture as it was: the pixels under the barrier, and the black axes.
   for (size_t i = 0; i < barrier.size(); ++i) PutPixel(barrier[i].x, barrier[i].y, underBarrier[i]);
-  for (const Pixel& p : blackAxes) PutPixel(p.x, p.y, 0);
+  for (const Pixel& p : blackAxes) PutPixel(p.x, p.y, kBlack);
 }
 
 void AreaCommand(GraphScreenState& visit) {

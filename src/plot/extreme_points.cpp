@@ -5,6 +5,7 @@
 
 #include "graph/coordinates.h"
 #include "graph/number_text.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 
@@ -88,7 +89,7 @@ void MarkPoint(GraphScreenState& visit, char letter) {
   visit.markX = column + state.originOffsetX;
   visit.markY = row + state.originOffsetY;
   const int f = state.frameMargin;
-  SetColor(state.invertedPicture ? 4 : 14);
+  SetColor(state.invertedPicture ? kRed : kYellow);
   if (!(f + 5 < visit.markX && visit.markX < kMaxX - f - 5 && f + 5 < visit.markY &&
         visit.markY < kMaxY - f - 5)) {
     return;
@@ -100,7 +101,7 @@ void MarkPoint(GraphScreenState& visit, char letter) {
   visit.markXText = FixedDecimals(x3, 2).substr(0, 10);
   visit.markYText = FixedDecimals(y3, 2).substr(0, 10);
   visit.markText = std::string(1, letter) + "(" + visit.markXText + "|" + visit.markYText + ")";
-  SetColor(state.invertedPicture ? 0 : 12);
+  SetColor(state.invertedPicture ? kBlack : kLightRed);
   SetTextStyle(kSmallFont, kHorizontalText, 4);
   SetTextJustify(kCentreText, kCentreText);
   // Labels near an edge move inwards; a minimum's label goes below its cross, others above.

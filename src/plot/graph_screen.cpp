@@ -4,6 +4,7 @@
 #include "graph/crosshair.h"
 #include "graph/graph_axes.h"
 #include "graph/graph_frame.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -18,7 +19,7 @@ void PreparePicture() {
     DrawFrame();
     state.framePending = false;
   }
-  SetFillStyle(kSolidFill, state.invertedPicture ? 15 : 0);
+  SetFillStyle(kSolidFill, state.invertedPicture ? kWhite : kBlack);
   if (state.frameMargin == kFrameWidth) {
     Bar(kFrameWidth + 1, kFrameWidth + 1, kMaxX - kFrameWidth, kMaxY - kFrameWidth);
   } else {

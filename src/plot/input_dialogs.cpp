@@ -7,6 +7,7 @@
 #include "expr/checker.h"
 #include "expr/parameter_scan.h"
 #include "graph/graph_dialogs.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/speaker.h"
 
@@ -98,8 +99,8 @@ void AskNewFunction(GraphScreenState& visit) {
 void AskUnitLength(GraphScreenState&) {
   DrawMessageBox("Eingabe einer", "neuen L\x84ngeneinheit", "LE =");
   SetTextStyle(kSmallFont, kHorizontalText, 5);
-  SetColor(0);
-  SetFillStyle(kSolidFill, 15);
+  SetColor(kBlack);
+  SetFillStyle(kSolidFill, kWhite);
   SetTextJustify(kLeftText, kCentreText);
   const std::string answer =
       ReadGraphText(kFieldX, kFieldY, kFieldWidth, false).substr(0, kUnitLengthTextLength);

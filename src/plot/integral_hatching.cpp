@@ -2,6 +2,7 @@
 
 #include "graph/command_bar.h"
 #include "graph/coordinates.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 
 // Rows 238..242 around the x axis (with the origin in the centre) stay free of dots: the dots
@@ -13,7 +14,7 @@ void HatchIntegralColumn(GraphScreenState& visit) {
   }
   if (!(state.integralLower < visit.x && visit.x < state.integralUpper)) return;
   HideMouseNearX(visit.x);
-  const int background = state.invertedPicture ? 15 : 0;
+  const int background = state.invertedPicture ? kWhite : kBlack;
   // The sweep passes -100 here while the frame is hidden, so then no frame limit applies.
   const int f = state.frameMargin;
   const int column = visit.column;
@@ -21,12 +22,12 @@ void HatchIntegralColumn(GraphScreenState& visit) {
   const int below = state.originOffsetY + 243;
   if (visit.row <= above) {
     for (int r = above; r >= visit.row; --r) {
-      if (r % 3 == 0 && r > f && GetPixel(column, r) == background) PutPixel(column, r, 4);
+      if (r % 3 == 0 && r > f && GetPixel(column, r) == background) PutPixel(column, r, kRed);
     }
   }
   if (visit.row >= below) {
     for (int r = below; r <= visit.row; ++r) {
-      if (r % 3 == 0 && r < 480 - f && GetPixel(column, r) == background) PutPixel(column, r, 4);
+      if (r % 3 == 0 && r < 480 - f && GetPixel(column, r) == background) PutPixel(column, r, kRed);
     }
   }
 }

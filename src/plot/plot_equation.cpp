@@ -9,6 +9,7 @@
 #include "graph/command_bar.h"
 #include "graph/command_wait.h"
 #include "graph/coordinates.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/mouse.h"
@@ -58,12 +59,12 @@ void EraseCrosshairAfterWait() {
 
 int NextColour(int colour, bool lightBackground) {
   int k = colour + 1;
-  if (k == 4 || k == 7 || k == 8 || k == 11) {
+  if (k == kRed || k == kLightGrey || k == kDarkGrey || k == kLightCyan) {
     ++k;
-  } else if ((lightBackground && k % 15 == 0) || (!lightBackground && k % 16 == 0) || k > 15) {
+  } else if ((lightBackground && k % 15 == 0) || (!lightBackground && k % 16 == 0) || k > kWhite) {
     // Past the palette's last colour the sequence starts again too, so that a first colour of 15
     // on the light background never runs into numbers the screen has no colour for.
-    k = 1;
+    k = kBlue;
   }
   return k;
 }
@@ -137,7 +138,7 @@ void CommandLoop(GraphScreenState& visit) {
       WaitRelease(state.mouse);
       EraseCrosshairAfterWait();
       if (state.frameMargin == kFrameWidth) {
-        SetFillStyle(kSolidFill, 8);
+        SetFillStyle(kSolidFill, kDarkGrey);
         Bar(150, 462, 500, 480);
       }
     } while (!IsValidCommand(visit));

@@ -1,6 +1,7 @@
 #include "plot/printing.h"
 
 #include "graph/coordinates.h"
+#include "platform/colours.h"
 #include "platform/command.h"
 #include "platform/graphics.h"
 #include "platform/speaker.h"
@@ -25,7 +26,7 @@ void PreparePrinting() {
 }
 
 void PrintFrame() {
-  SetColor(0);
+  SetColor(kBlack);
   // One pixel outside the left and bottom cut lines, two outside the top and right ones.
   Rectangle(state.cutLeft - 1, state.cutTop - 2, state.cutRight + 2, state.cutBottom + 1);
   const int axisRow = OriginRow();

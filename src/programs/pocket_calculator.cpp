@@ -11,6 +11,7 @@
 
 #include "dialogs/dialog_kit.h"
 #include "expr/calculation.h"
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -30,8 +31,6 @@ constexpr int kTextLeft = 17, kTextRight = 64;
 constexpr int kTapeTop = 8, kTapeLines = 8;
 constexpr int kInputRow = 17;
 constexpr int kInputLength = kTextRight - kTextLeft;  // the cursor keeps the field's last cell
-
-constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kLightCyan = 11, kYellow = 14, kWhite = 15;
 
 struct TapeLine {
   std::string text;

@@ -6,6 +6,7 @@
 
 #include "entry/current_equation.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -64,9 +65,9 @@ void WriteTwoDigits(int value) {
 void DrawMenu(const std::vector<MenuItem>& items) {
   HideMousePointer();
   SetWindow(1, 1, 80, 25);
-  SetBackground(15);
+  SetBackground(kWhite);
   ClearWindow();
-  SetTextColour(0);
+  SetTextColour(kBlack);
   WriteText("Kurvino", 48);
   int year = 0, month = 0, day = 0, weekday = 0;
   ReadDate(year, month, day, weekday);
@@ -78,8 +79,8 @@ void DrawMenu(const std::vector<MenuItem>& items) {
   WriteInteger(year);
 
   SetWindow(1, 2, 80, 24);
-  SetTextColour(3);
-  SetBackground(1);
+  SetTextColour(kCyan);
+  SetBackground(kBlue);
   ClearWindow();
   SetWindow(3, 3, 78, 23);
 
@@ -109,8 +110,8 @@ void DrawMenu(const std::vector<MenuItem>& items) {
   if (state.equationsShown && KindIsDrawable(state.equations.kind)) ShowCurrentEquation();
 
   SetWindow(1, 25, 9, 25);
-  SetBackground(4);
-  SetTextColour(11);
+  SetBackground(kRed);
+  SetTextColour(kLightCyan);
   ShowClock();
   ShowMousePointer();
 }

@@ -1,5 +1,6 @@
 #include "shell/message_box.h"
 
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -10,20 +11,20 @@
 void ShowMessageBox(const char* text) {
   HideMousePointer();
   SetWindow(29, 11, 56, 16);
-  SetBackground(0);
+  SetBackground(kBlack);
   ClearWindow();
   SetWindow(27, 10, 55, 16);
   state.dialogKey = 7;
-  SetBackground(4);
-  SetTextColour(14);
+  SetBackground(kRed);
+  SetTextColour(kYellow);
   BrightText();
   DoubleFrame(1, 1, 28, 6);
   SetWindow(28, 11, 53, 14);
   ClearWindow();
   MoveCursor(1, 2);
   WriteText(text);
-  SetBackground(5);
-  SetTextColour(15);
+  SetBackground(kMagenta);
+  SetTextColour(kWhite);
   MoveCursor(11, 4);
   WriteText("  OK  ");
   ShowMousePointer();

@@ -1,5 +1,6 @@
 #include "shell/options_choosers.h"
 
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -9,8 +10,6 @@
 #include "state/program_state.h"
 
 namespace {
-
-constexpr int kBlinkingLightCyan = 139;
 
 struct StandardFunctionName {
   const char* text;
@@ -32,7 +31,7 @@ void WriteStandardFunctionName() {
 void ChooserField(int frameX1, int frameY1, int frameX2, int frameY2, int x1, int y, int x2) {
   DoubleFrame(frameX1, frameY1, frameX2, frameY2);
   SetWindow(x1, y, x2, y);
-  SetBackground(0);
+  SetBackground(kBlack);
   ClearWindow();
 }
 
@@ -57,26 +56,26 @@ void ChooseDrive() {
   const char* choice = "a:";
   for (;;) {
     MoveCursor(2, 1);
-    SetTextColour(kBlinkingLightCyan);
+    SetTextColour(kBlink + kLightCyan);
     WriteText(choice);
     if (WaitForChooserInput() == ChooserInput::Accept) break;
     choice = choice[0] == 'a' ? "c:" : "a:";
   }
   MoveCursor(2, 1);
-  SetTextColour(3);
+  SetTextColour(kCyan);
   WriteText(choice);
   state.drive = choice;
 }
 
 void ChooseFirstColour() {
   ChooserField(28, 6, 45, 8, 42, 12, 55);
-  state.firstGraphColour = 1;
+  state.firstGraphColour = kBlue;
   for (;;) {
     MoveCursor(2, 1);
-    SetTextColour(state.firstGraphColour + 128);
+    SetTextColour(state.firstGraphColour + kBlink);
     WriteText("Anfangsfarbe");
     if (WaitForChooserInput() == ChooserInput::Accept) break;
-    state.firstGraphColour = state.firstGraphColour == 15 ? 1 : state.firstGraphColour + 1;
+    state.firstGraphColour = state.firstGraphColour == kWhite ? kBlue : state.firstGraphColour + 1;
   }
   MoveCursor(2, 1);
   SetTextColour(state.firstGraphColour);
@@ -86,13 +85,13 @@ void ChooseFirstColour() {
 void ChooseStandardFunction() {
   state.standardFunction = 0;
   ChooserField(28, 9, 45, 11, 42, 15, 55);
-  SetTextColour(kBlinkingLightCyan);
+  SetTextColour(kBlink + kLightCyan);
   do {
     state.dialogKey = 7;
     state.standardFunction = state.standardFunction == 5 ? 1 : state.standardFunction + 1;
     WriteStandardFunctionName();
   } while (WaitForChooserInput() != ChooserInput::Accept);
-  SetTextColour(3);
+  SetTextColour(kCyan);
   WriteStandardFunctionName();
   state.dialogKey = 7;
 }

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "platform/colours.h"
 #include "platform/command.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -53,11 +54,11 @@ void StartCalculator() {
 void OptionsDialog() {
   HideMousePointer();
   SetWindow(12, 6, 71, 21);
-  SetBackground(0);
+  SetBackground(kBlack);
   ClearWindow();
   SetWindow(10, 5, 70, 20);
-  SetBackground(3);
-  SetTextColour(15);
+  SetBackground(kCyan);
+  SetTextColour(kWhite);
   DoubleFrame(1, 1, 60, 16);
   SetWindow(11, 6, 68, 19);
   ClearWindow();
@@ -66,7 +67,7 @@ void OptionsDialog() {
   WriteText("Optionen", 30);
   MoveCursor(22, 2);
   for (int i = 0; i < 10; ++i) WriteChar(kSingleHorizontal);
-  SetTextColour(1);
+  SetTextColour(kBlue);
   DimText();
   WriteLineEnd();
   WriteLineEnd();
@@ -80,8 +81,8 @@ void OptionsDialog() {
   WriteLineEnd();
   WriteItem("T", "aschenrechner");
 
-  SetBackground(1);
-  SetTextColour(15);
+  SetBackground(kBlue);
+  SetTextColour(kWhite);
   MoveCursor(24, 13);
   WriteText("   OK   ");
   ShowMousePointer();
@@ -110,8 +111,8 @@ void OptionsStep() {
   }
 
   SetWindow(13, 6, 66, 19);
-  SetBackground(3);
-  SetTextColour(1);
+  SetBackground(kCyan);
+  SetTextColour(kBlue);
   switch (state.dialogKey) {
     case 'L':
       ChooseDrive();

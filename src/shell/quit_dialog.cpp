@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -12,10 +13,10 @@ namespace {
 
 void ShowSelection(bool okSelected) {
   MoveCursor(8, 4);
-  SetTextColour(okSelected ? 15 : 3);
+  SetTextColour(okSelected ? kWhite : kCyan);
   WriteText(okSelected ? "<OK>" : "<ok>");
   MoveCursor(15, 4);
-  SetTextColour(okSelected ? 3 : 15);
+  SetTextColour(okSelected ? kCyan : kWhite);
   WriteText(okSelected ? "<abbruch>" : "<ABBRUCH>");
 }
 
@@ -24,20 +25,20 @@ void ShowSelection(bool okSelected) {
 void QuitDialog(bool& answer) {
   HideMousePointer();
   SetWindow(27, 11, 58, 15);
-  SetBackground(0);
+  SetBackground(kBlack);
   ClearWindow();
   SetWindow(24, 10, 58, 15);
-  SetBackground(5);
-  SetTextColour(15);
+  SetBackground(kMagenta);
+  SetTextColour(kWhite);
   DoubleFrame(1, 1, 33, 5);
   SetWindow(25, 11, 55, 13);
   ClearWindow();
   WriteText(" Wollen Sie wirklich beenden ?");
   MoveCursor(8, 3);
-  SetTextColour(15);
+  SetTextColour(kWhite);
   WriteText("<OK>");
   MoveCursor(15, 3);
-  SetTextColour(3);
+  SetTextColour(kCyan);
   WriteText("<abbruch>");
   ShowMousePointer();
   answer = true;
@@ -69,7 +70,7 @@ void QuitDialog(bool& answer) {
       }
     }
     SetWindow(25, 10, 55, 14);
-    SetBackground(5);
+    SetBackground(kMagenta);
     if (key == kKeyEsc) {
       answer = false;
       break;
@@ -83,5 +84,5 @@ void QuitDialog(bool& answer) {
     }
   }
   SetWindow(3, 3, 77, 23);
-  SetBackground(1);
+  SetBackground(kBlue);
 }

@@ -1,5 +1,6 @@
 #include "shell/run_program.h"
 
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -44,8 +45,8 @@ int RunProgram() {
   SetCursorShape(kCursorShown);
   HideMousePointer();
   SetWindow(1, 1, kTextColumns, kTextRows);
-  SetBackground(0);
-  SetTextColour(7);
+  SetBackground(kBlack);
+  SetTextColour(kLightGrey);
   ClearWindow();
   ShowExitScreen();
   HideMousePointer();

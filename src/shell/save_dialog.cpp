@@ -3,6 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -44,8 +45,8 @@ void WaitForAnswer(std::initializer_list<char> accepted, std::initializer_list<D
 
 void YesNoButtons() {
   MoveCursor(12, 7);
-  SetBackground(1);
-  SetTextColour(11);
+  SetBackground(kBlue);
+  SetTextColour(kLightCyan);
   WriteText("  j");
   DimText();
   WriteText("a  ");
@@ -66,11 +67,11 @@ void SaveDialog() {
   HideMousePointer();
   state.dialogKey = 7;
   SetWindow(20, 10, 61, 18);
-  SetBackground(0);
+  SetBackground(kBlack);
   ClearWindow();
   SetWindow(18, 9, 61, 18);
-  SetTextColour(14);
-  SetBackground(7);
+  SetTextColour(kYellow);
+  SetBackground(kLightGrey);
   DoubleFrame(1, 1, 42, 9);
   SetWindow(19, 10, 58, 16);
   ClearWindow();
@@ -81,10 +82,10 @@ void SaveDialog() {
     WriteText("Funktion zu speichern !", 31);
     WriteLineEnd();
     MoveCursor(17, 7);
-    SetTextColour(11);
-    SetBackground(1);
+    SetTextColour(kLightCyan);
+    SetBackground(kBlue);
     WriteText("  O");
-    SetTextColour(3);
+    SetTextColour(kCyan);
     WriteText("K  ");
     ShowMousePointer();
     WaitForAnswer({kKeyEnter, 'O'}, {{270, 320, kKeyEnter}});

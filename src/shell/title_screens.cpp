@@ -1,6 +1,7 @@
 #include "shell/title_screens.h"
 
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -31,10 +32,10 @@ void Twinkle(int start) {
     const int x = RandomBelow(580) + 29;
     const int y = RandomBelow(422) + 29;
     const int colour = GetPixel(x, y);
-    if (colour == 1) {
-      PutPixel(x, y, 0);
-    } else if (colour == 15) {
-      PutPixel(x, y, 2);
+    if (colour == kBlue) {
+      PutPixel(x, y, kBlack);
+    } else if (colour == kWhite) {
+      PutPixel(x, y, kGreen);
     }
     if (count % kTwinklePixelsPerPause == 0) Wait(kTwinklePauseMs);
   }
@@ -43,11 +44,11 @@ void Twinkle(int start) {
 // Switches to graphics and draws the title: a grey hatch border, a blue hatch inside, the name.
 void DrawTitlePicture() {
   StartGraphics();
-  SetFillStyle(kLightBackslashFill, 7);
+  SetFillStyle(kLightBackslashFill, kLightGrey);
   Bar(1, 1, GetMaxX(), GetMaxY());
-  SetFillStyle(kLightBackslashFill, 1);
+  SetFillStyle(kLightBackslashFill, kBlue);
   Bar(30, 29, GetMaxX() - 30, GetMaxY() - 29);
-  SetColor(15);
+  SetColor(kWhite);
   SetTextJustify(kCentreText, kCentreText);
   SetTextStyle(kGothicFont, kHorizontalText, 12);
   OutTextXY(GetMaxX() / 2, GetMaxY() / 3 - 50, "Kurvino");
@@ -91,7 +92,7 @@ void ShowTitleScreen() {
 void ShowExitScreen() {
   DrawTitlePicture();
   bool black[kExitRows + 1][kExitColumns + 1] = {};
-  SetFillStyle(kSolidFill, 0);
+  SetFillStyle(kSolidFill, kBlack);
   for (int n = 0; n < kExitColumns * kExitRows; ++n) {
     int column = RandomBelow(kExitColumns) + 1;
     int row = RandomBelow(kExitRows) + 1;

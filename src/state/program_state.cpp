@@ -1,5 +1,6 @@
 #include "state/program_state.h"
 
+#include "platform/colours.h"
 #include "platform/speaker.h"
 
 ProgramState state;
@@ -16,8 +17,8 @@ void ResetDefaults() {
   state.unitLength = 30;
   state.equationsShown = false;
   state.redrawPending = false;
-  state.firstGraphColour = 1;
-  state.graphColour = 1;
+  state.firstGraphColour = kBlue;
+  state.graphColour = kBlue;
   state.crossImagesPending = true;
   state.crosshairShown = false;
   state.showInflectionPoints = false;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/png_file.h"
@@ -21,10 +22,10 @@
 namespace {
 
 constexpr int kMaster = kGraphicsHeight;  // the side of the square that is drawn
-constexpr int kFrameColour = 8;           // dark grey, as the graph screen's frame bars
-constexpr int kPictureColour = 0;
-constexpr int kAxisColour = 15;
-constexpr int kCurveColour = 14;
+constexpr int kFrameColour = kDarkGrey;  // as the graph screen's frame bars
+constexpr int kPictureColour = kBlack;
+constexpr int kAxisColour = kWhite;
+constexpr int kCurveColour = kYellow;
 
 // A filled disc of radius r about (x, y), one bar a scan line.
 void Disc(double x, double y, double r) {
