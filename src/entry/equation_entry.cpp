@@ -9,7 +9,6 @@
 #include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"

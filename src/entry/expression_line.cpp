@@ -8,7 +8,6 @@
 #include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"
 

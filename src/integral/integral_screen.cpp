@@ -4,13 +4,11 @@
 
 #include "dialogs/number_input.h"
 #include "expr/evaluator.h"
-#include "plot/graph_screen.h"
 #include "integral/simpson_rule.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"
@@ -100,7 +98,7 @@ char ClickedButton(const MouseState& mouse) {
 
 // Waits for a button by key or click: Enter or 'W' for a new integral, Esc or 'E' to leave.
 // " zeichnen " draws the graph with the area shaded and then leaves as well.
-char WaitForChoice() {
+char WaitForChoice(void (*runGraphScreen)(FunctionKind)) {
   ShowMousePointer();
   char choice = 0;
   for (;;) {
@@ -120,7 +118,7 @@ char WaitForChoice() {
     }
     if (choice == 'Z') {
       StartGraphics();
-      RunGraphScreen(kGeneralFunction);
+      runGraphScreen(kGeneralFunction);
       choice = kKeyEsc;
       ShowMousePointer();
     }
@@ -152,7 +150,7 @@ void DrawIntegralHeader(int& inputColumn, int& inputRow) {
   inputRow = CursorRow();
 }
 
-void IntegralScreen() {
+void IntegralScreen(void (*runGraphScreen)(FunctionKind)) {
   state.integralShading = true;
   char choice = 0;
   do {
@@ -186,7 +184,7 @@ void IntegralScreen() {
                                         IntervalCount(upper - lower), ok);
     ShowResult(ok, area);
     WriteButtons();
-    choice = WaitForChoice();
+    choice = WaitForChoice(runGraphScreen);
   } while (choice == kKeyEnter || choice == 'W');
   state.integralShading = false;
 }

@@ -11,45 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
 #include "platform/graphics_state.h"
+#include "platform/text_screen.h"
 
 class Backend;
 struct Picture;
 
-constexpr int kTextColumns = 80;
-constexpr int kTextRows = 25;
 constexpr int kGraphicsWidth = 640;
 constexpr int kGraphicsHeight = 480;
-
-constexpr uint16_t kCursorHidden = 0x2000;
-constexpr uint16_t kCursorShown = 0x0C0D;
-
-// One cell of the text screen: a code-page-437 byte and its colours.
-struct TextCell {
-  uint8_t character = ' ';
-  uint8_t foreground = kLightGrey;  // 0..15
-  uint8_t background = kBlack;     // 0..15
-  bool blink = false;
-};
-
-struct TextScreen {
-  std::array<TextCell, kTextColumns * kTextRows> cells{};
-  // The current window, 1-based screen cells, both corners included.
-  int windowLeft = 1, windowTop = 1, windowRight = kTextColumns, windowBottom = kTextRows;
-  // The cursor, 1-based and relative to the window.
-  int cursorX = 1, cursorY = 1;
-  uint16_t cursorShape = kCursorShown;
-  // The colours the next character is written in.
-  uint8_t textColour = kLightGrey;  // 0..15
-  bool textBlink = false;
-  uint8_t background = kBlack;      // 0..15
-
-  TextCell& At(int column, int row) { return cells[(row - 1) * kTextColumns + (column - 1)]; }
-  const TextCell& At(int column, int row) const {
-    return cells[(row - 1) * kTextColumns + (column - 1)];
-  }
-};
 
 // The mouse driver as a program sees it through interrupt 33h.
 struct MouseDriver {
@@ -93,8 +62,8 @@ struct Machine {
   ScreenPrintDriver printScreenDriver = nullptr;  // none until a program loads one
   // Counts every change of a visible pixel or cell; a backend presents when it has moved.
   uint64_t screenVersion = 0;
-  // Set by the program: whether it holds work that closing the window would lose. A backend asks
-  // it before it ends the run at the user's request; none means nothing to lose.
+  // Whether the program holds work that closing the window would lose (unsaved_work.h); none
+  // means nothing to lose.
   bool (*unsavedWork)() = nullptr;
 };
 

@@ -5,10 +5,45 @@
 // one column wider and one row taller than the frame they draw in it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/colours.h"
+
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 25;
+
+// The cursor's scan lines (SetCursorShape): kCursorHidden (2000h) hides it, kCursorShown (0C0Dh)
+// shows lines 12..13.
+constexpr uint16_t kCursorHidden = 0x2000;
+constexpr uint16_t kCursorShown = 0x0C0D;
+
+// One cell of the text screen: a code-page-437 byte and its colours.
+struct TextCell {
+  uint8_t character = ' ';
+  uint8_t foreground = kLightGrey;  // 0..15
+  uint8_t background = kBlack;     // 0..15
+  bool blink = false;
+};
+
+struct TextScreen {
+  std::array<TextCell, kTextColumns * kTextRows> cells{};
+  // The current window, 1-based screen cells, both corners included.
+  int windowLeft = 1, windowTop = 1, windowRight = kTextColumns, windowBottom = kTextRows;
+  // The cursor, 1-based and relative to the window.
+  int cursorX = 1, cursorY = 1;
+  uint16_t cursorShape = kCursorShown;
+  // The colours the next character is written in.
+  uint8_t textColour = kLightGrey;  // 0..15
+  bool textBlink = false;
+  uint8_t background = kBlack;      // 0..15
+
+  TextCell& At(int column, int row) { return cells[(row - 1) * kTextColumns + (column - 1)]; }
+  const TextCell& At(int column, int row) const {
+    return cells[(row - 1) * kTextColumns + (column - 1)];
+  }
+};
 
 // The window from (x1, y1) to (x2, y2), screen cells, both corners included; the cursor goes to
 // its top left. A rectangle outside the screen or with x1 > x2 or y1 > y2 is ignored.
@@ -43,7 +78,7 @@ void WriteReal(double value, int width, int decimals);
 // A line end: carriage return and line feed.
 void WriteLineEnd();
 
-// The cursor's scan lines: kCursorHidden (2000h) hides it, kCursorShown (0C0Dh) shows lines 12..13.
+// Sets the cursor's scan lines, kCursorHidden or kCursorShown.
 void SetCursorShape(uint16_t lines);
 
 // The whole text screen as a program that takes the screen over finds it: the cells with their

@@ -6,7 +6,6 @@
 #include "graph/graph_frame.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "plot/plot_equation.h"

@@ -9,7 +9,6 @@
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"
@@ -85,7 +84,7 @@ void DispatchMenuCommand(char& menuKey) {
       EnterUnitLength(state.unitLength);
       break;
     case 'I':
-      if (state.equations.kind == kGeneralFunction) IntegralScreen();
+      if (state.equations.kind == kGeneralFunction) IntegralScreen(RunGraphScreen);
       break;
     case 'Z':
       DrawGraphs();

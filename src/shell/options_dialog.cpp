@@ -4,7 +4,6 @@
 #include "platform/command.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "dialogs/dialog_kit.h"

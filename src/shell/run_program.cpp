@@ -3,9 +3,9 @@
 #include "platform/colours.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "platform/unsaved_work.h"
 #include "shell/equation_file.h"
 #include "shell/main_menu.h"
 #include "shell/menu_dispatch.h"
@@ -30,7 +30,7 @@ int RunProgram() {
   SetWindow(1, 1, kTextColumns, kTextRows);
   ClearWindow();
   ResetDefaults();
-  TheMachine().unsavedWork = &EquationsUnsaved;
+  SetUnsavedWorkQuery(&EquationsUnsaved);
   CheckMouse();
   HideMousePointer();
   ShowTitleScreen();

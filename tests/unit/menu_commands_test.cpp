@@ -15,9 +15,11 @@
 #include "test_backend.h"
 #include "platform/backend.h"
 #include "platform/machine.h"
+#include "platform/unsaved_work.h"
 #include "shell/equation_file.h"
 #include "shell/menu_dispatch.h"
 #include "shell/options.h"
+#include "shell/run_program.h"
 #include "state/program_state.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +191,22 @@ TEST_F(MenuCommandTest, UnsavedWorkIsTheDifferenceFromTheLastSaveOrLoad) {
   EXPECT_TRUE(EquationsUnsaved());
   state.equations.expressionText = "X+1";  // typed again as it was
   EXPECT_FALSE(EquationsUnsaved());
+}
+
+// What the backend asks before it closes the window: nothing is unsaved before the program runs;
+// once it runs, its equations' difference from the last save or load.
+TEST_F(MenuCommandTest, TheRunningProgramAnswersTheBackendsUnsavedWorkQuestion) {
+  state.equations.kind = kGeneralFunction;
+  state.equations.expressionText = "X+1";
+  EXPECT_FALSE(WorkIsUnsaved());
+
+  TypedKeysOnly backend;  // the run stops at the title screen's first look at the keyboard
+  InstallBackend(&backend);
+  EXPECT_THROW(RunProgram(), MachineStop);
+  InstallBackend(&backend_);
+  EXPECT_TRUE(WorkIsUnsaved());
+  state.equations = EquationSet{};  // as at the start, nothing saved or loaded since
+  EXPECT_FALSE(WorkIsUnsaved());
 }
 
 TEST_F(MenuCommandTest, ADrawingWithNothingToDrawShowsTheMessageWithItsTones) {

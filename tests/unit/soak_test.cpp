@@ -10,6 +10,7 @@
 #include "programs/command_interpreter.h"
 #include "script_parser.h"
 #include "script_runner.h"
+#include "shell/run_program.h"
 #include "state/program_state.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(Soak, RandomInputNeverCrashesOrHangsTheProgram) {
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
     state = ProgramState{};
     ScriptRunner runner(std::move(script), "soak-" + std::to_string(seed), ::testing::TempDir());
-    const int status = runner.Run();
+    const int status = runner.Run(RunProgram);
     EXPECT_TRUE(status == 0 || status == 1) << "seed " << seed;
   }
   InstallBuiltInInterpreter(nullptr);

@@ -8,6 +8,7 @@
 #include "programs/command_interpreter.h"
 #include "script_parser.h"
 #include "script_runner.h"
+#include "shell/run_program.h"
 
 namespace {
 
@@ -79,5 +80,5 @@ int main(int argc, char** argv) {
   }
   InstallMachinePrograms();
   ScriptRunner runner(std::move(script), scriptPath, outDir);
-  return runner.Run();
+  return runner.Run(RunProgram);
 }

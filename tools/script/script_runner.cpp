@@ -10,7 +10,6 @@
 #include "platform/png_file.h"
 #include "platform/print_screen.h"
 #include "platform/render.h"
-#include "shell/run_program.h"
 #include "snapshots.h"
 
 namespace {
@@ -25,7 +24,7 @@ std::string Quoted(const std::string& cp437) { return "\"" + Cp437ToUtf8(cp437) 
 ScriptRunner::ScriptRunner(ParsedScript script, std::string scriptName, std::string outDir)
     : script_(std::move(script)), scriptName_(std::move(scriptName)), outDir_(std::move(outDir)) {}
 
-int ScriptRunner::Run() {
+int ScriptRunner::Run(int (*program)()) {
   WallClock start;  // 1996-03-05 09:05:07, a Tuesday
   bool mouse = true;
   for (const ScriptLine& line : script_.lines) {
@@ -42,7 +41,7 @@ int ScriptRunner::Run() {
   InstallBackend(&backend);
 
   try {
-    exitCode_ = RunProgram();
+    exitCode_ = program();
     programEnded_ = true;
   } catch (const ScriptFinished&) {
   } catch (const MachineStop& stop) {

@@ -15,9 +15,9 @@ class ScriptRunner final : public WaitPointListener {
  public:
   ScriptRunner(ParsedScript script, std::string scriptName, std::string outDir);
 
-  // Runs the program from its start; 0 when every line ran and every expectation held, 1 otherwise
-  // (the reason is on stderr).
-  int Run();
+  // Runs the program (RunProgram, handed in by the entry) from its start; 0 when every line ran and
+  // every expectation held, 1 otherwise (the reason is on stderr).
+  int Run(int (*program)());
 
   void OnWaitPoint() override;
 

@@ -13,6 +13,7 @@
 #include "platform/render.h"
 #include "platform/sdl/input_translation.h"
 #include "platform/sdl/screenshots.h"
+#include "platform/unsaved_work.h"
 
 namespace {
 
@@ -176,8 +177,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlBackend::CloseWindow() {
-  bool (*const unsavedWork)() = TheMachine().unsavedWork;
-  if (unsavedWork == nullptr || !unsavedWork() || window_->ConfirmCloseWithUnsavedWork()) {
+  if (!WorkIsUnsaved() || window_->ConfirmCloseWithUnsavedWork()) {
     throw MachineStop{0};
   }
 }

@@ -1,0 +1,10 @@
+#include "platform/unsaved_work.h"
+
+#include "platform/machine.h"
+
+void SetUnsavedWorkQuery(bool (*unsavedWork)()) { TheMachine().unsavedWork = unsavedWork; }
+
+bool WorkIsUnsaved() {
+  bool (*const unsavedWork)() = TheMachine().unsavedWork;
+  return unsavedWork != nullptr && unsavedWork();
+}
