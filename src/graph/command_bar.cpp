@@ -31,13 +31,22 @@ constexpr const char* kLeftBarHelp[] = {
     "Graphen beschriften <B>",
     "Drucken vorbereiten <D>",
 };
+// The right bar has free places between its buttons: no help there.
 constexpr const char* kRightBarHelp[] = {
     "Bild ohne Rahmen zeichnen < >",
     "neue Funktion eingeben <N>",
     "Zeichnungsbereich aufheben <Z>",
     "Stammfunktion zeichnen <T>",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "Bild vergr\x94\xE1" "ern <V>",
+    "Bild verkleinern <U>",
+    "n\x84" "chste Scharkurve zeichnen <Q>",
 };
-constexpr int kHelpX = 150, kHelpY = 469;
+constexpr int kHelpX = 150, kHelpY = 469, kHelpRight = 500;
 
 // A string of at most n characters, as the display fields hold.
 std::string Clipped(std::string text, size_t n) {
@@ -91,11 +100,14 @@ void SetCommandBarLook(bool active) {
   OutTextXY(10, 207, "W");
   if (NoParameterUsed() || !GeneralExpression()) SetColor(kGreyedColour);
   OutTextXY(10, 167, "S");
+  OutTextXY(630, 447, "Q");  // the next family member: offered where "S" is
 
   SetColor(k2);
   OutTextXY(10, 287, "LE");
   OutTextXY(10, 327, "A");
   OutTextXY(10, 367, "B");
+  OutTextXY(630, 367, "V");
+  OutTextXY(630, 407, "U");
   if (NoDrawingRange()) SetColor(kGreyedColour);
   OutTextXY(630, 87, "Z");
 
@@ -114,6 +126,11 @@ void SetCommandBarLook(bool active) {
 }
 
 void ShowCommandHelp(int x, int y) {
+  // The help text is drawn without clearing first: a message must go before it.
+  if (state.statusMessageShown) {
+    if (x == state.statusMessageX && y == state.statusMessageY) return;
+    ClearStatusMessage();
+  }
   SetColor(kYellow);
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   SetTextJustify(kLeftText, kCentreText);
@@ -122,7 +139,8 @@ void ShowCommandHelp(int x, int y) {
   const int button = r / 2;
   if (x < 20 && buttonRow && button < static_cast<int>(std::size(kLeftBarHelp))) {
     OutTextXY(kHelpX, kHelpY, kLeftBarHelp[button]);
-  } else if (x > 620 && buttonRow && button < static_cast<int>(std::size(kRightBarHelp))) {
+  } else if (x > 620 && buttonRow && button < static_cast<int>(std::size(kRightBarHelp)) &&
+             kRightBarHelp[button]) {
     OutTextXY(kHelpX, kHelpY, kRightBarHelp[button]);
     // The symbol of the frame-off button, turned, between the two angle brackets.
     if (button == 0) {
@@ -131,8 +149,26 @@ void ShowCommandHelp(int x, int y) {
     }
   } else {
     SetFillStyle(kSolidFill, kDarkGrey);
-    Bar(150, 462, 500, 480);
+    Bar(kHelpX, 462, kHelpRight, 480);
   }
+}
+
+void ShowStatusMessage(const std::string& text) {
+  if (state.frameMargin != kFrameWidth) return;
+  ClearStatusMessage();
+  SetTextStyle(kSmallFont, kHorizontalText, 5);
+  SetTextJustify(kLeftText, kCentreText);
+  SetColor(kWhite);
+  OutTextXY(kHelpX, kHelpY, text);
+  state.statusMessageShown = true;
+  state.statusMessageX = state.mouse.x;
+  state.statusMessageY = state.mouse.y;
+}
+
+void ClearStatusMessage() {
+  SetFillStyle(kSolidFill, kDarkGrey);
+  Bar(kHelpX, 462, kHelpRight, 480);
+  state.statusMessageShown = false;
 }
 
 void ShowPointerPosition(std::string& shownX, std::string& shownY) {

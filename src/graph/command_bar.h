@@ -8,8 +8,16 @@
 // (while it draws); nothing without the frame.
 void SetCommandBarLook(bool active);
 
-// The help line for the button under the pointer at (x, y); cleared elsewhere.
+// The help line for the button under the pointer at (x, y); cleared elsewhere. A status message
+// stays until the pointer moves.
 void ShowCommandHelp(int x, int y);
+
+// A message of a command in the status bar's middle (white), where the help line goes; it stays
+// until the next command or until the pointer moves over the frame. Nothing without the frame.
+void ShowStatusMessage(const std::string& text);
+
+// Clears the status bar's middle, message or help line.
+void ClearStatusMessage();
 
 // The world coordinates of the pointer, "[x|y]" with two decimals, redrawn only when they changed
 // from shownX/shownY; nothing without the frame.

@@ -70,7 +70,7 @@ void WaitOverFrame(char& key) {
 }  // namespace
 
 bool IsCommandKey(char key) {
-  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABDEFILNRSTWZ^", key));
+  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABDEFGHIKLMNPQRSTUVWZ^", key));
 }
 
 void WaitForCommand(char& key) {
@@ -119,7 +119,7 @@ void WaitForCommand(char& key) {
 
 void FilterCommandKey(char& key) {
   const bool generalExpression = state.equations.kind == kGeneralFunction;
-  if (key == 'S' && (!generalExpression || NoParameterUsed())) key = 0;
+  if ((key == 'S' || key == 'Q') && (!generalExpression || NoParameterUsed())) key = 0;
   if (key == 'F' && (!generalExpression || state.derivativeOrder > 0)) key = 0;
 }
 

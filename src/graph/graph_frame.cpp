@@ -38,7 +38,13 @@ constexpr ButtonSymbol kSymbols[] = {
     {{{"N", 628, 49, 630, 47}}, kYellow},
     {{{"Z", 628, 89, 630, 87}}, kYellow},
     {{{"T", 628, 129, 630, 127}}, kYellow},
+    {{{"V", 628, 369, 630, 367}}, kYellow},
+    {{{"U", 628, 409, 630, 407}}, kYellow},
+    {{{"Q", 628, 449, 630, 447}}, kYellow},
 };
+
+// The tops of the buttons on the right bar below the frame-off button.
+constexpr int kRightButtonTops[] = {40, 80, 120, 360, 400, 440};
 
 // The stroke through the "f"; its shadow lies 2 pixels to the right and below.
 constexpr int kStrokeLeft = 7, kStrokeRight = 12, kStrokeRow = 243;
@@ -128,7 +134,7 @@ void DrawFrame() {
 
   DrawCloseBox();
   for (int y0 = 40; y0 <= kPrinterButtonTop; y0 += 40) DrawLeftButton(y0);
-  for (int y0 = 40; y0 <= 120; y0 += 40) DrawRightButton(y0);
+  for (int y0 : kRightButtonTops) DrawRightButton(y0);
   DrawButtonSymbols();
   DrawFrameOffButton();
   FilledBar(2, kPrinterButtonTop + 1, 17, kPrinterButtonTop + 17, kYellow);

@@ -5,7 +5,9 @@
 #include "graph/graph_labels.h"
 #include "platform/key_codes.h"
 #include "plot/area_measurement.h"
+#include "plot/family_stepping.h"
 #include "plot/input_dialogs.h"
+#include "plot/navigation.h"
 #include "plot/printing.h"
 
 namespace {
@@ -31,6 +33,10 @@ ClickRegion RightBarRegion(int y) {
   if (Between(40, y, 60)) return ClickRegion::NewFunction;
   if (Between(80, y, 100)) return ClickRegion::ResetDrawingRange;
   if (Between(120, y, 140)) return ClickRegion::Antiderivative;
+  if (Between(280, y, 300)) return ClickRegion::Trace;
+  if (Between(360, y, 380)) return ClickRegion::ZoomIn;
+  if (Between(400, y, 420)) return ClickRegion::ZoomOut;
+  if (Between(440, y, 460)) return ClickRegion::FamilyStep;
   return ClickRegion::None;
 }
 
@@ -68,6 +74,7 @@ ClickRegion RegionAt(int x, int y, FunctionKind kind) {
   }
   switch (region) {
     case ClickRegion::FamilyParameters:
+    case ClickRegion::FamilyStep:
     case ClickRegion::NewFunction:
       return kind == kGeneralFunction ? region : ClickRegion::None;
     case ClickRegion::InverseFunction:
@@ -86,7 +93,7 @@ bool IsValidCommand(const GraphScreenState& visit) {
   if (!candidate) return false;
   const bool general = visit.kind == kGeneralFunction;
   if ((key == 'F' || key == 'T') && !OffersDerivedCurves(visit.kind)) return false;
-  if (key == 'S' && !general) return false;
+  if ((key == 'S' || key == 'Q') && !general) return false;
   if ((key == 'N' || Clicked(ClickRegion::NewFunction, visit)) && !general) return false;
   if ((key == 'Z' || Clicked(ClickRegion::ResetDrawingRange, visit)) && NoDrawingRange()) return false;
   if (key == 'R' && !(state.frameMargin == 0 && state.invertedPicture &&
@@ -159,6 +166,16 @@ void DispatchCommand(GraphScreenState& visit) {
     visit.redrawAfterCommand = false;
   } else if (KeyOrClick('T', ClickRegion::Antiderivative, visit)) {
     visit.antiderivativePass = true;
+  } else if (KeyOrClick('V', ClickRegion::ZoomIn, visit)) {
+    Zoom(visit, true);
+  } else if (KeyOrClick('U', ClickRegion::ZoomOut, visit)) {
+    Zoom(visit, false);
+  } else if (key == 'H' || key == 'K' || key == 'M' || key == 'P') {
+    Pan(visit, key);
+  } else if (key == 'G') {
+    GoHome(visit);
+  } else if (KeyOrClick('Q', ClickRegion::FamilyStep, visit) && visit.kind == kGeneralFunction) {
+    StepFamily(visit);
   }
   // Anything else is Enter, which the derivative step follows, or Esc, which ends the visit.
 }

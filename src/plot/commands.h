@@ -25,6 +25,10 @@ enum class ClickRegion {
   NewFunction,
   ResetDrawingRange,
   Antiderivative,
+  Trace,
+  ZoomIn,
+  ZoomOut,
+  FamilyStep,
 };
 
 // The region at the pointer (x, y) for the equations of `kind`.

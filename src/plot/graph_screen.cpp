@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "plot/family_stepping.h"
 #include "plot/plot_equation.h"
 
 namespace {
@@ -41,6 +42,8 @@ void ResetCutLines() {
 void RunGraphScreen(FunctionKind kind) {
   EquationSet& equations = state.equations;
   state.graphCount = kind == kPolynomials ? static_cast<uint8_t>(equations.equationCount) : 1;
+  state.openedUnitLength = state.unitLength;
+  ForgetFamilyValues();
   DrawFrame();
   // equationCount is the picture counter: during the visit of picture i it holds i.
   do {

@@ -10,6 +10,7 @@
 #include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/speaker.h"
+#include "plot/family_stepping.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void AskFamilyParameters(GraphScreenState& visit) {
   state.derivativeOrder = 0;
   visit.redrawAfterCommand = false;
   AskUsedParameters(visit);
+  NoteFamilyValues();
   RestoreBoxArea(picture);
 }
 
@@ -89,6 +91,7 @@ void AskNewFunction(GraphScreenState& visit) {
   if (!answer.empty()) state.equations.expressionText = answer;  // in its normalised form
 
   ScanParameters(state.equations.expressionText, state.parameters.used);
+  if (!answer.empty()) ForgetFamilyValues();
   state.derivativeOrder = 0;
   visit.redrawAfterCommand = false;
   if (!answer.empty()) AskUsedParameters(visit);

@@ -137,10 +137,7 @@ void CommandLoop(GraphScreenState& visit) {
       state.lastButtons = state.mouse.buttons;
       WaitRelease(state.mouse);
       EraseCrosshairAfterWait();
-      if (state.frameMargin == kFrameWidth) {
-        SetFillStyle(kSolidFill, kDarkGrey);
-        Bar(150, 462, 500, 480);
-      }
+      if (state.frameMargin == kFrameWidth) ClearStatusMessage();
     } while (!IsValidCommand(visit));
     HideMousePointer();
     state.plusCommand = false;

@@ -56,6 +56,8 @@ struct ProgramState {
 
   // Settings
   int16_t unitLength = 0;
+  // The unit length the graph screen was opened with, which Home goes back to.
+  int16_t openedUnitLength = 0;
   std::string drive;  // "a:" or "c:"
   int16_t firstGraphColour = 0;
   int16_t graphColour = 0;
@@ -112,6 +114,17 @@ struct ProgramState {
   // A step of the sweep has hidden the pointer near the curve; the next step shows it again.
   bool pointerHiddenNearCurve = false;
   bool askDrawingRange = false;
+  // A command's message stands in the status bar; the help line waits until the pointer leaves
+  // the place where it was when the message came.
+  bool statusMessageShown = false;
+  int16_t statusMessageX = 0, statusMessageY = 0;
+  // The steps of "Q" for each family parameter A..Z: the last value set by "S" (start), the step
+  // from the value set before it, how many values "S" has set and how many steps "Q" has gone.
+  struct FamilyStep {
+    double start = 0.0, step = 1.0;
+    int valuesSet = 0, steps = 0;
+  };
+  std::array<FamilyStep, 26> familySteps{};
 };
 
 // A sample of previousCurve or currentCurve by its index -10..2000.

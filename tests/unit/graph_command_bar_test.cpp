@@ -63,6 +63,7 @@ class CommandBarTest : public FreshGraphicsTest {
 TEST_F(CommandBarTest, ActiveAndQuietLooks) {
   struct Look {
     int minus, enter, in, s, f, n, z, t, others;  // others: W, LE, A, B and the printer button
+    int q, zoom;                                  // zoom: V and U
   };
   const struct {
     const char* name;
@@ -73,12 +74,12 @@ TEST_F(CommandBarTest, ActiveAndQuietLooks) {
     bool drawingRange;
     Look look;
   } cases[] = {
-      {"all available", true, kGeneralFunction, true, 0, true, {15, 15, 10, 14, 14, 14, 14, 14, 14}},
-      {"quiet", false, kGeneralFunction, true, 0, true, {7, 7, 7, 7, 7, 7, 7, 7, 7}},
-      {"polynomials", true, kPolynomials, true, 0, true, {15, 15, 10, 7, 7, 7, 14, 7, 14}},
-      {"no parameter", true, kGeneralFunction, false, 0, true, {15, 15, 10, 7, 14, 14, 14, 14, 14}},
-      {"a derivative", true, kGeneralFunction, true, 1, true, {15, 15, 10, 14, 7, 14, 14, 7, 14}},
-      {"no drawing range", true, kGeneralFunction, true, 0, false, {15, 15, 10, 14, 14, 14, 7, 14, 14}},
+      {"all available", true, kGeneralFunction, true, 0, true, {15, 15, 10, 14, 14, 14, 14, 14, 14, 14, 14}},
+      {"quiet", false, kGeneralFunction, true, 0, true, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
+      {"polynomials", true, kPolynomials, true, 0, true, {15, 15, 10, 7, 7, 7, 14, 7, 14, 7, 14}},
+      {"no parameter", true, kGeneralFunction, false, 0, true, {15, 15, 10, 7, 14, 14, 14, 14, 14, 7, 14}},
+      {"a derivative", true, kGeneralFunction, true, 1, true, {15, 15, 10, 14, 7, 14, 14, 7, 14, 14, 14}},
+      {"no drawing range", true, kGeneralFunction, true, 0, false, {15, 15, 10, 14, 14, 14, 7, 14, 14, 14, 14}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +106,9 @@ TEST_F(CommandBarTest, ActiveAndQuietLooks) {
     EXPECT_EQ(TextColourAt("N", 630, 47), look.n);
     EXPECT_EQ(TextColourAt("Z", 630, 87), look.z);
     EXPECT_EQ(TextColourAt("T", 630, 127), look.t);
+    EXPECT_EQ(TextColourAt("Q", 630, 447), look.q);
+    EXPECT_EQ(TextColourAt("V", 630, 367), look.zoom);
+    EXPECT_EQ(TextColourAt("U", 630, 407), look.zoom);
     EXPECT_EQ(GetPixel(2, 402), look.others);
     EXPECT_EQ(GetPixel(11, 406), 15);  // the printer's sheet is drawn again
     EXPECT_EQ(GetPixel(19, 60), 0);    // button edges stay
@@ -147,6 +151,11 @@ TEST_F(CommandBarTest, HelpLineForTheButtonUnderThePointer) {
       {630, 90, "Zeichnungsbereich aufheben <Z>"},
       {639, 130, "Stammfunktion zeichnen <T>"},
       {630, 170, nullptr},
+      {630, 290, nullptr},
+      {630, 370, "Bild vergr\x94\xE1" "ern <V>"},
+      {630, 410, "Bild verkleinern <U>"},
+      {630, 459, "n\x84" "chste Scharkurve zeichnen <Q>"},
+      {630, 460, nullptr},
       {620, 50, nullptr},
       {300, 470, nullptr},
   };
@@ -167,6 +176,27 @@ TEST_F(CommandBarTest, HelpLineForTheButtonUnderThePointer) {
       EXPECT_EQ(GetPixel(500, 479), 8);
     }
   }
+}
+
+// A command's message in the status bar stays while the pointer stands where it was; a move over
+// the frame brings the help line back in a cleared area.
+TEST_F(CommandBarTest, AStatusMessageStaysUntilThePointerMoves) {
+  state.mouse.x = 630, state.mouse.y = 450;
+  ShowStatusMessage("A = 3.00");
+  EXPECT_EQ(TextColourAt("A = 3.00", 150, 469), 15);
+  const auto withMessage = TheMachine().graphics.pixels;
+  TheMachine().drawnTexts.clear();
+  ShowCommandHelp(630, 450);
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(TheMachine().graphics.pixels, withMessage);
+  ShowCommandHelp(630, 451);
+  EXPECT_EQ(TextColourAt("n\x84" "chste Scharkurve zeichnen <Q>", 150, 469), 14);
+  EXPECT_FALSE(state.statusMessageShown);
+  // Without the frame there is no status bar.
+  state.frameMargin = 0;
+  TheMachine().drawnTexts.clear();
+  ShowStatusMessage("A = 4.00");
+  EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(CommandBarTest, TheFrameOffHelpHasTheTurnedArrowBetweenItsBrackets) {

@@ -240,7 +240,7 @@ TEST_F(CommandWaitTest, NoMoveLeavesACopyOfTheCrosshairBehind) {
 // picture the key is still in `key` then, while over the frame it was dropped.
 TEST_F(CommandWaitTest, CommandKeysByKindAndState) {
   const struct {
-    const char* typed;
+    std::string typed;
     FunctionKind kind;
     bool parameterUsed;
     int order;
@@ -266,6 +266,13 @@ TEST_F(CommandWaitTest, CommandKeysByKindAndState) {
       {"f", kGeneralFunction, false, 1, kOverPicture, 0, 0},
       {"f", kStandardFunction, false, 0, kOverFrame, 0, 0},
       {"t", kPolynomials, false, 0, kOverPicture, 'T', 0},
+      {"q", kGeneralFunction, true, 0, kOverPicture, 'Q', 0},
+      {"q", kGeneralFunction, false, 0, kOverPicture, 0, 0},
+      {"q", kPolynomials, true, 0, kOverFrame, 0, 0},
+      {"v", kPolynomials, false, 0, kOverFrame, 'V', 0},
+      {Keys({0, 'H'}), kStandardFunction, false, 0, kOverPicture, 'H', 0},  // arrow up
+      {Keys({0, 'Q'}), kGeneralFunction, true, 0, kOverFrame, 'Q', 0},     // PgDn
+      {Keys({0, 'I'}), kPolynomials, false, 0, kOverPicture, 'I', 0},      // PgUp inverts as before
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("typed ") + c.typed + " kind " + c.kind + " order " +
@@ -301,16 +308,23 @@ TEST_F(CommandWaitTest, ACommandOverTheFrameKeepsTheKeysTypedAfterIt) {
 }
 
 TEST(CommandKeys, TheSetOfCommands) {
+  // The letters of the first commands, and those of moving around: Home (G), the arrows (H, K, M,
+  // P), the family step (Q, PgDn), the zoom (U, V). None of the new ones was a command before, so
+  // none takes an old command's place.
+  const std::string first = "ABDEFILNRSTWZ";
+  const std::string moving = "GHKMPQUV";
+  for (char key : moving) EXPECT_EQ(first.find(key), std::string::npos) << key;
   for (int c = 0; c < 256; ++c) {
     const char key = static_cast<char>(c);
     const bool command = c == 13 || c == 27 || c == ' ' || c == '+' || c == '^' ||
-                         std::string("ABDEFILNRSTWZ").find(key) != std::string::npos;
+                         (first + moving).find(key) != std::string::npos;
     EXPECT_EQ(IsCommandKey(key), command) << c;
   }
 }
 
 // In the print layout (light background, no frame) the arrow keys push the cut lines inwards, one
-// white line a press; otherwise their scan codes arrive as the letters H, P, K and M.
+// white line a press; otherwise their scan codes arrive as the letters H, P, K and M, which end the
+// wait as commands (the pan).
 TEST_F(CommandWaitTest, ArrowKeysMoveTheCutLinesOnlyInThePrintLayout) {
   const struct {
     bool inverted;
@@ -332,8 +346,8 @@ TEST_F(CommandWaitTest, ArrowKeysMoveTheCutLinesOnlyInThePrintLayout) {
     steps.insert(steps.end(), {{300, 200, 1}, kOverPicture});
     char key = 0;
     ASSERT_TRUE(Wait(steps, key));
-    EXPECT_EQ(state.lastButtons, 1);
     if (layout.moves) {
+      EXPECT_EQ(state.lastButtons, 1);
       EXPECT_EQ(key, 0);
       EXPECT_EQ(state.cutBottom, 479);
       EXPECT_EQ(state.cutTop, 1);
@@ -344,7 +358,8 @@ TEST_F(CommandWaitTest, ArrowKeysMoveTheCutLinesOnlyInThePrintLayout) {
       EXPECT_EQ(GetPixel(639, 100), 15);
       EXPECT_EQ(GetPixel(1, 100), 15);
     } else {
-      EXPECT_EQ(key, 'M');  // the last scan code, read as a key that is no command
+      EXPECT_EQ(key, 'H');  // the first arrow's scan code ends the wait
+      EXPECT_EQ(state.lastButtons, 0);
       EXPECT_EQ(state.cutBottom, 481);
       EXPECT_EQ(state.cutTop, -1);
       EXPECT_EQ(state.cutRight, 641);

@@ -48,7 +48,7 @@ TEST_F(GraphFrameTest, BarsButtonsAndPrinter) {
   EXPECT_EQ(Pixel(0, 5), 0);
   EXPECT_EQ(Pixel(10, 10), 15);
   EXPECT_EQ(Pixel(16, 13), 0);
-  // Ten raised red buttons down the left bar, three down the right one, and the frame-off button.
+  // Ten raised red buttons down the left bar, six down the right one, and the frame-off button.
   for (int y0 = 40; y0 <= 400; y0 += 40) {
     SCOPED_TRACE(y0);
     EXPECT_EQ(Pixel(1, y0 + 5), 15);
@@ -59,7 +59,8 @@ TEST_F(GraphFrameTest, BarsButtonsAndPrinter) {
       EXPECT_EQ(Pixel(16, y0 + 16), 4);
     }
   }
-  for (int y0 = 40; y0 <= 120; y0 += 40) {
+  for (int y0 : {40, 80, 120, 360, 400, 440}) {
+    SCOPED_TRACE(y0);
     EXPECT_EQ(Pixel(620, y0 + 5), 15);
     EXPECT_EQ(Pixel(639, y0 + 19), 0);
     EXPECT_EQ(Pixel(636, y0 + 16), 4);
@@ -93,6 +94,10 @@ TEST_F(GraphFrameTest, TitleSymbolsAndClockOverTheirShadows) {
   EXPECT_EQ(TextColourAt("S", 12, 169), 0);
   EXPECT_EQ(TextColourAt("S", 10, 167), 14);
   EXPECT_EQ(TextColourAt("T", 630, 127), 14);
+  EXPECT_EQ(TextColourAt("V", 628, 369), 0);
+  EXPECT_EQ(TextColourAt("V", 630, 367), 14);
+  EXPECT_EQ(TextColourAt("U", 630, 407), 14);
+  EXPECT_EQ(TextColourAt("Q", 630, 447), 14);
   EXPECT_EQ(TextColourAt(">", 625, 10), 0);
   EXPECT_EQ(TextColourAt(">", 627, 8), 15);
   EXPECT_EQ(TextColourAt("9:05:07", 22, 467), 0);
@@ -121,6 +126,8 @@ TEST_F(GraphFrameTest, NoShadowCoversItsButtonsSymbol) {
       {{{"IN", 10, 87}}, 10},
       {{{"LE", 10, 287}}, 14},
       {{{"N", 630, 47}}, 14},
+      {{{"V", 630, 367}}, 14},
+      {{{"Q", 630, 447}}, 14},
   };
   DrawFrame();
   const auto frame = TheMachine().graphics.pixels;

@@ -59,6 +59,13 @@ TEST_F(VisitTest, ClickRegionsFollowTheFrameTheKindAndTheOrder) {
       {630, 90, 'g', 20, 0, ClickRegion::ResetDrawingRange},
       {630, 130, 'a', 20, 0, ClickRegion::Antiderivative},
       {630, 130, 's', 20, 0, ClickRegion::None},
+      {630, 290, 'g', 20, 2, ClickRegion::Trace},
+      {630, 300, 'g', 20, 0, ClickRegion::None},
+      {630, 370, 'b', 20, 0, ClickRegion::ZoomIn},
+      {630, 410, 's', 20, 0, ClickRegion::ZoomOut},
+      {630, 450, 'g', 20, 0, ClickRegion::None},
+      {630, 450, 'a', 20, 0, ClickRegion::FamilyStep},
+      {630, 460, 'a', 20, 0, ClickRegion::None},
       // Without the frame the bars are gone; the top ten rows bring the frame back.
       {10, 50, 'g', 0, 0, ClickRegion::None},
       {300, 9, 'g', 0, 0, ClickRegion::FrameAgain},
@@ -88,7 +95,8 @@ TEST_F(VisitTest, CommandsAreRefusedWhereTheStateOffersNone) {
       {'S', 'a', 0, false, false, true},  {'N', 'g', 0, false, false, false},
       {'N', 'a', 2, false, false, true},  {'Z', 'a', 0, false, false, false},
       {'Z', 'a', 0, true, false, true},   {'R', 'g', 0, false, false, false},
-      {'R', 'g', 0, false, true, true},
+      {'R', 'g', 0, false, true, true},   {'Q', 'a', 3, false, false, true},
+      {'V', 's', 0, false, true, true},   {'G', 'b', 0, false, false, true},
   };
   for (const Case& c : cases) {
     state.commandKey = c.key;
