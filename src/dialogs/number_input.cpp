@@ -59,11 +59,12 @@ double NumberTextValue(std::string_view text) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-void ReadNumber(double& value) {
+bool ReadNumber(double& value, EscapeKey escape) {
   std::string text;
   for (;;) {
-    const uint8_t key = ReadKeyCode();
+    const uint8_t key = DecimalPoint(ReadKeyCode());
     if (key == kKeyEnter) break;
+    if (key == kKeyEsc && escape == EscapeKey::LeavesEntry) return false;
     if (key == 't') {
       text = RunCalculator();
       break;
@@ -80,4 +81,5 @@ void ReadNumber(double& value) {
     }
   }
   value = NumberTextValue(text);
+  return true;
 }

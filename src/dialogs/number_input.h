@@ -11,6 +11,8 @@ double NumberTextValue(std::string_view text);
 
 // Reads a number typed at the cursor in the caller's window and colours, up to 38 characters,
 // ended by Enter. '-' is taken as the first character only, '.' once; Backspace removes the last
-// character. 't' runs the calculator and takes its result as the whole entry, ending it; nothing of
-// that result is written. Every other key does nothing.
-void ReadNumber(double& value);
+// character; a ',' is taken as '.'. 't' runs the calculator and takes its result as the whole
+// entry, ending it; nothing of that result is written. Esc leaves the entry (false, `value`
+// unchanged) where the caller lets it; every other key does nothing.
+enum class EscapeKey { Ignored, LeavesEntry };
+bool ReadNumber(double& value, EscapeKey escape = EscapeKey::Ignored);

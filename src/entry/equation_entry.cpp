@@ -27,10 +27,11 @@ void EntryWindow() {
   SetBackground(kBlue);
 }
 
-// Reads keys until one of `answers` comes and writes it at the cursor.
+// Reads keys until one of `answers` comes and writes it at the cursor; Esc gives 0.
 char ReadAnswerKey(const char* answers) {
   for (;;) {
     const uint8_t key = ReadKeyCode();
+    if (key == kKeyEsc) return 0;
     if (key != kExtendedKey && std::strchr(answers, key) != nullptr) {
       WriteChar(key);
       return static_cast<char>(key);
@@ -46,7 +47,8 @@ void RefuseEntry(int column) {
 }
 
 // The values of the parameters in use, one line each, shown with five decimals once entered.
-void EnterParameterValues() {
+// False when Esc left the entry.
+bool EnterParameterValues() {
   SetWindow(3, 9, 78, 23);
   ParameterTable& parameters = state.parameters;
   for (int letter = 0; letter < 26; ++letter) {
@@ -54,17 +56,18 @@ void EnterParameterValues() {
     WriteChar(static_cast<uint8_t>('A' + letter));
     WriteText("-Wert : ");
     const int column = CursorColumn(), row = CursorRow();
-    ReadNumber(parameters.values[letter]);
+    if (!ReadNumber(parameters.values[letter], EscapeKey::LeavesEntry)) return false;
     MoveCursor(column, row);
     ClearToLineEnd();  // a longer typed text would otherwise show behind the value
     WriteReal(parameters.values[letter], 0, 5);
     WriteLineEnd();
   }
+  return true;
 }
 
 }  // namespace
 
-void SelectFunctionKind(FunctionKind& kind) {
+bool SelectFunctionKind(FunctionKind& kind) {
   const struct {
     int colour;
     const char* text;
@@ -76,41 +79,50 @@ void SelectFunctionKind(FunctionKind& kind) {
   }
   InputField(2, 67, 2);
   MoveCursor(2, 1);
-  kind = ReadAnswerKey("abg");
+  const char answer = ReadAnswerKey("abg");
+  if (answer == 0) return false;
+  kind = answer;
   EntryWindow();
   ClearWindow();
+  return true;
 }
 
-void AskForAnotherEquation(char& answer) {
+bool AskForAnotherEquation(char& answer) {
   MainWindow();
   MoveCursor(1, 16);
   WriteText("M\x94" "chten Sie eine weitere Gleichung eingeben (j/n): ");
   InputField(2, 54, 17);
   MoveCursor(2, 1);
   answer = ReadAnswerKey("jn");
+  if (answer == 0) return false;
   EntryWindow();
   ClearWindow();
+  return true;
 }
 
-void ReadCoefficient(bool& ok) {
+bool ReadCoefficient(bool& ok) {
   ClearToLineEnd();
   ok = ReadReal(state.equations.coefficients[state.termIndex][state.equations.equationCount]);
+  if (InputLineEscaped()) return false;
   if (!ok) RefuseEntry(2);
+  return true;
 }
 
-void ReadExponent(bool& ok) {
+bool ReadExponent(bool& ok) {
   ClearToLineEnd();  // a refused exponent would otherwise show through a shorter one
   int exponent = 0;
   const bool isWhole = ReadInteger(exponent);
+  if (InputLineEscaped()) return false;
   if (isWhole) {
     state.equations.exponents[state.termIndex][state.equations.equationCount] =
         static_cast<int16_t>(exponent);
   }
   ok = isWhole && exponent >= 0 && exponent <= kMaxExponent;
   if (!ok) RefuseEntry(11);
+  return true;
 }
 
-void EnterPolynomial() {
+bool EnterPolynomial() {
   EquationSet& equations = state.equations;
   SetTextColour(kWhite);
   DoubleFrame(1, 2, 31, 11);
@@ -124,14 +136,16 @@ void EnterPolynomial() {
   do {
     state.commandKey = kTermsGoOn;
     ++state.termIndex;
-    do ReadCoefficient(ok);
-    while (!ok);
+    do {
+      if (!ReadCoefficient(ok)) return false;
+    } while (!ok);
     if (equations.coefficients[state.termIndex][equations.equationCount] == 0.0) {
       state.commandKey = kEquationDone;
     } else {
       WriteText(" * x hoch ");
-      do ReadExponent(ok);
-      while (!ok);
+      do {
+        if (!ReadExponent(ok)) return false;
+      } while (!ok);
       if (equations.exponents[state.termIndex][equations.equationCount] == 0) {
         state.commandKey = kEquationDone;
       }
@@ -139,11 +153,12 @@ void EnterPolynomial() {
     if (state.termIndex < kMaxTerms && state.commandKey != kEquationDone) WriteText(" + ");
   } while (state.termIndex != kMaxTerms && state.commandKey != kEquationDone);
   EntryWindow();
+  return true;
 }
 
-void EnterEquations() {
+// The questions of the entry, from the kind to the parameter values; false when Esc left it.
+bool AskEquations() {
   EquationSet& equations = state.equations;
-  SetCursorShape(kCursorShown);
   equations.equationCount = 1;
   std::memset(equations.coefficients, 0, sizeof equations.coefficients);
   std::memset(equations.exponents, 0, sizeof equations.exponents);
@@ -152,25 +167,25 @@ void EnterEquations() {
   do {
     ClearWindow();
     answer = 'n';
-    if (pass == 0) SelectFunctionKind(equations.kind);
+    if (pass == 0 && !SelectFunctionKind(equations.kind)) return false;
     if (equations.kind == kRationalFunction && pass == 0) {
       ClearWindow();
       WriteText("Bitte geben Sie hier den Z\x84hler ein :");
       WriteLineEnd();
-      EnterPolynomial();
+      if (!EnterPolynomial()) return false;
       equations.equationCount = 2;
       // EnterPolynomial leaves the cursor at the window's top left: the prompt replaces the first.
       WriteText("Bitte geben Sie hier den Nenner ein :");
       WriteLineEnd();
-      EnterPolynomial();
+      if (!EnterPolynomial()) return false;
     } else if (equations.kind == kPolynomials) {
       ClearWindow();
       WriteText("Bitte geben Sie hier eine Gleichung ein :");
       WriteLineEnd();
       state.termIndex = 0;
       state.commandKey = kTermsGoOn;
-      EnterPolynomial();
-      if (equations.equationCount < kEquationCount) AskForAnotherEquation(answer);
+      if (!EnterPolynomial()) return false;
+      if (equations.equationCount < kEquationCount && !AskForAnotherEquation(answer)) return false;
       if (answer == 'j') ++equations.equationCount;
     }
     ++pass;
@@ -179,11 +194,27 @@ void EnterEquations() {
 
   if (equations.kind == kGeneralFunction) {
     equations.expressionText.clear();
-    EnterGeneralFunction(equations.expressionText, "f(x)");
+    if (!EnterGeneralFunction(equations.expressionText, "f(x)")) return false;
     ScanParameters(equations.expressionText, state.parameters.used);
-    EnterParameterValues();
+    if (!EnterParameterValues()) return false;
+  }
+  return true;
+}
+
+bool EnterEquations() {
+  // Esc at any question puts everything back as it was before the entry began.
+  const EquationSet equationsBefore = state.equations;
+  const ParameterTable parametersBefore = state.parameters;
+  const bool shownBefore = state.equationsShown;
+  SetCursorShape(kCursorShown);
+  const bool completed = AskEquations();
+  if (!completed) {
+    state.equations = equationsBefore;
+    state.parameters = parametersBefore;
+    state.equationsShown = shownBefore;
   }
   DiscardInputLine();  // numbers typed beyond the last term are not left for another dialog
   MainWindow();
   SetCursorShape(kCursorHidden);
+  return completed;
 }

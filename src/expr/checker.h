@@ -3,6 +3,7 @@
 // but accepted or refused.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Upper case for a to z; a leading '.' gets a "0" in front ('.5*X' becomes '0.5*X'); then a
@@ -14,3 +15,16 @@ void NormalizeExpression(std::string& text);
 // 'X(X+1)' and 'X2' are refused; a '(' left open at the end is not ('(X+1' and 'SIN(X' are
 // accepted). The empty text is refused. Texts loaded from a file are never checked.
 bool CheckExpression(std::string& text);
+
+// Why a text is refused, and where: `position` is the index of the first character the checker
+// could not take, the end of the run of letters of an unknown name, or the text's length when the
+// text ended too soon.
+enum class ExpressionFaultKind { None, UnexpectedCharacter, UnknownFunction, UnclosedParenthesis,
+                                 Incomplete };
+struct ExpressionFault {
+  ExpressionFaultKind kind = ExpressionFaultKind::None;
+  std::size_t position = 0;
+};
+
+// The fault of a normalised text, or kind None when CheckExpression would accept it.
+ExpressionFault FindExpressionFault(const std::string& normalizedText);

@@ -14,10 +14,21 @@
 // worth 2), and the checker refuses a text that has anything left (`AtEnd`).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "expr/eval_status.h"
 #include "expr/expression_reader.h"
+
+// Why a parse ended bad, for the message of a typed text; the evaluator never asks.
+enum class FormFault {
+  None,
+  UnexpectedCharacter,  // a character that cannot continue the expression where it stands
+  UnknownFunction,      // letters that spell no name, or a name run into further letters
+  UnclosedParenthesis,  // the text ends inside an open '(' before the expression is complete
+  Incomplete,           // the text ends before the expression is complete
+  TooDeep,              // more nested '(' than any text of 255 characters can hold
+};
 
 // Steps for the checker: every number, variable and function is taken as good.
 struct FormSteps {
@@ -45,6 +56,12 @@ class ExpressionParser {
   EvalStatus Status() const { return status_; }
   // Whether the parse has read the whole text.
   bool AtEnd() const { return reader_.AtEnd(); }
+  // The position of the character the parse stopped at (an index of the text; the text's length
+  // at its end).
+  std::ptrdiff_t Position() const { return reader_.Position(); }
+  // The first form fault met, and the position of the character it was met at.
+  FormFault Fault() const { return fault_; }
+  std::ptrdiff_t FaultPosition() const { return faultPosition_; }
 
  private:
   // No text of at most 255 characters nests deeper; a longer one is refused before the stack
@@ -134,8 +151,13 @@ class ExpressionParser {
 
   // A name of FunctionNameTable directly followed by its argument in parentheses.
   double FunctionCall() {
+    const auto start = reader_.Position();
     const int place = reader_.MatchFunctionName();
-    if (place == 0 || Current() != '(') return 0.0;
+    if (place == 0 || Current() != '(') {
+      NoteFault(place == 0 ? start : reader_.Position(),
+                IsLetter(place == 0 ? CharAt(start) : Current()));
+      return 0.0;
+    }
     const double argument = Group();
     if (!Good()) return argument;
     return steps_.Function(place, argument, status_);
@@ -143,7 +165,10 @@ class ExpressionParser {
 
   // At '(': the expression inside. A missing ')' is not refused: the parse just ends there.
   double Group() {
-    if (nesting_ == kMaxNesting) return 0.0;
+    if (nesting_ == kMaxNesting) {
+      RecordFault(FormFault::TooDeep, reader_.Position());
+      return 0.0;
+    }
     ++nesting_;
     reader_.NextChar();
     const double value = Expression();
@@ -152,8 +177,36 @@ class ExpressionParser {
     return value;
   }
 
+  char CharAt(std::ptrdiff_t position) {
+    const auto here = reader_.Position();
+    reader_.MoveTo(position);
+    const char c = reader_.Current();
+    reader_.MoveTo(here);
+    return c;
+  }
+
+  // A Primary that could not begin at `position`: letters there spell no name, the text ended, or
+  // the character cannot begin an operand.
+  void NoteFault(std::ptrdiff_t position, bool atLetter) {
+    if (atLetter) {
+      RecordFault(FormFault::UnknownFunction, position);
+    } else if (CharAt(position) == kEndMarker && reader_.AtPositionEnd(position)) {
+      RecordFault(nesting_ > 0 ? FormFault::UnclosedParenthesis : FormFault::Incomplete, position);
+    } else {
+      RecordFault(FormFault::UnexpectedCharacter, position);
+    }
+  }
+
+  void RecordFault(FormFault fault, std::ptrdiff_t position) {
+    if (fault_ != FormFault::None) return;
+    fault_ = fault;
+    faultPosition_ = position;
+  }
+
   ExpressionReader reader_;
   Steps steps_;
   EvalStatus status_ = kEvalBadForm;
   int nesting_ = 0;
+  FormFault fault_ = FormFault::None;
+  std::ptrdiff_t faultPosition_ = -1;
 };

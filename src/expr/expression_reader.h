@@ -77,6 +77,11 @@ class ExpressionReader {
   // Whether every character of the text has been read (a character 13 inside the text is no end).
   bool AtEnd() const { return position_ + origin_ >= static_cast<std::ptrdiff_t>(text_.size()); }
 
+  // Whether a position lies past the last character of the text.
+  bool AtPositionEnd(std::ptrdiff_t position) const {
+    return position + origin_ >= static_cast<std::ptrdiff_t>(text_.size());
+  }
+
   std::ptrdiff_t Position() const { return position_; }
   void MoveTo(std::ptrdiff_t position) {
     position_ = position;

@@ -1,8 +1,10 @@
 #include "graph/graph_dialogs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "graph/coordinates.h"
 #include "graph/graph_clock.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
@@ -24,6 +26,8 @@ constexpr int kPositionLimit = 120;
 // One half of the caret's blink: 150 pauses of 2 ms with the clock kept running.
 constexpr int kBlinkPauses = 150;
 constexpr int kBlinkPauseMs = 2;
+// The middle of the status bar, where messages stand.
+constexpr int kStatusLeft = 100, kStatusTop = 460, kStatusRight = 500, kStatusBottom = 479;
 
 bool IsDigit(uint8_t ch) { return ch >= '0' && ch <= '9'; }
 
@@ -78,6 +82,23 @@ void RedrawSlots(int x, int y, int width, const std::string& text, int first, in
 
 }  // namespace
 
+SavedImage ShowStatusMessage(const std::string& text) {
+  if (state.frameMargin != kFrameWidth) return {};  // without the frame there is no status bar
+  SavedImage under(ImageSize(kStatusLeft, kStatusTop, kStatusRight, kStatusBottom));
+  GetImage(kStatusLeft, kStatusTop, kStatusRight, kStatusBottom, under.data());
+  SetFillStyle(kSolidFill, kDarkGrey);
+  Bar(kStatusLeft, kStatusTop, kStatusRight, kStatusBottom);
+  SetTextStyle(kSmallFont, kHorizontalText, 5);
+  SetColor(kWhite);
+  SetTextJustify(kCentreText, kCentreText);
+  OutTextXY(300, 470, text);
+  return under;
+}
+
+void RestoreStatusBar(const SavedImage& under) {
+  if (!under.empty()) PutImage(kStatusLeft, kStatusTop, under.data(), kCopyPut);
+}
+
 void DrawMessageBox(const std::string& line1, const std::string& line2, const std::string& line3) {
   constexpr int x0 = 220, y0 = 200;
   SetTextStyle(kSmallFont, kHorizontalText, 5);
@@ -117,14 +138,18 @@ void DrawInputField(int x, int y, int width, int height) {
   Line(x + 1, y, x + 1, y2);
 }
 
-std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
+std::string ReadGraphText(int x, int y, int width, bool expressionMode, const std::string& kept,
+                          const SavedImage* statusUnder) {
   DrawInputField(x, y, width, kFieldHeight);
   SetTextJustify(kLeftText, kCentreText);
-  std::string text;
-  int pos = 1;  // the index of the next character
-  int caretX = x + 5;
-  const int caretY = y + 9;
+  std::string text = kept.substr(0, kPositionLimit - 1);
+  int pos = static_cast<int>(text.size()) + 1;  // the index of the next character
   const int visible = width / kSlotWidth - 1;
+  // A kept text shows its last characters, as it did when it was typed.
+  const int firstShown = std::max(1, pos - visible);
+  if (!text.empty()) RedrawSlots(x, y, width, text, firstShown, pos - 1);
+  int caretX = x + 5 + kSlotWidth * (pos - firstShown);
+  const int caretY = y + 9;
   if (KeyWaiting()) ReadKeyCode();  // a key left over from before the dialog is dropped
 
   uint8_t ch = 0;
@@ -133,7 +158,11 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode) {
     do {
       BlinkCaret(caretX, caretY);
     } while (!KeyWaiting());
-    ch = ReadKeyCode();
+    ch = DecimalPoint(ReadKeyCode());
+    if (statusUnder != nullptr) {
+      RestoreStatusBar(*statusUnder);
+      statusUnder = nullptr;
+    }
     SetFillStyle(kSolidFill, kWhite);
     SetTextStyle(kSmallFont, kHorizontalText, 5);
     if (IsAccepted(ch, text, pos, expressionMode) && pos < kPositionLimit) {

@@ -16,15 +16,23 @@ namespace {
 std::string lineBuffer;
 size_t linePosition = 0;
 bool lineBuffered = false;
+bool lineEscaped = false;
 
 constexpr size_t kLineCapacity = 127;
 
 void FillLineBuffer() {
   lineBuffer.clear();
   linePosition = 0;
+  lineEscaped = false;
   for (;;) {
-    const uint8_t key = ReadKeyCode();
+    const uint8_t key = DecimalPoint(ReadKeyCode());
     if (key == kKeyEnter) break;
+    if (key == kKeyEsc) {
+      lineBuffer.clear();
+      lineEscaped = true;
+      lineBuffered = true;
+      return;
+    }
     if (key == kExtendedKey) {
       ReadKeyCode();  // the scan code of an extended key: no character
     } else if (key == kKeyBackspace) {
@@ -45,10 +53,15 @@ void FillLineBuffer() {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The next blank-separated word, reading new lines while the buffer holds only blanks.
+// The next blank-separated word, reading new lines while the buffer holds only blanks; the empty
+// word when a line was ended by Esc.
 std::string NextWord() {
   for (;;) {
     if (!lineBuffered) FillLineBuffer();
+    if (lineEscaped) {
+      lineBuffered = false;
+      return {};
+    }
     while (linePosition < lineBuffer.size() && IsBlank(lineBuffer[linePosition])) ++linePosition;
     if (linePosition < lineBuffer.size()) break;
     lineBuffered = false;
@@ -75,13 +88,17 @@ uint8_t ReadKeyCode() {
 }
 
 std::string ReadLine() {
-  FillLineBuffer();
+  do FillLineBuffer();
+  while (lineEscaped);  // only Enter ends a line read whole
   lineBuffered = false;
   return lineBuffer;
 }
 
+bool InputLineEscaped() { return lineEscaped; }
+
 void DiscardInputLine() {
   lineBuffered = false;
+  lineEscaped = false;
   lineBuffer.clear();
   linePosition = 0;
 }

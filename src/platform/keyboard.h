@@ -12,9 +12,15 @@ bool KeyWaiting();
 // The next key code, without echo; waits until there is one.
 uint8_t ReadKeyCode();
 
+// Everywhere a number or an expression is typed, a decimal comma counts as the point it stands
+// for, and is stored and shown as that point.
+constexpr uint8_t DecimalPoint(uint8_t key) { return key == ',' ? '.' : key; }
+
 // Line input with echo, as the standard input of the program reads it: keys are echoed at the
 // cursor, Backspace removes the last character, Enter ends the line (the cursor moves to the start
-// of the next line). The typed line is kept in a buffer that the readers below take from.
+// of the next line), a ',' is echoed and kept as '.'. Esc ends the line as nothing typed, which the
+// number readers report as a failure and InputLineEscaped tells apart. The typed line is kept in a
+// buffer that the readers below take from.
 
 // Reads a whole new line (the rest of the buffer is dropped).
 std::string ReadLine();
@@ -23,5 +29,7 @@ std::string ReadLine();
 bool ReadReal(double& value);
 // The same for a whole number (16-bit range).
 bool ReadInteger(int& value);
+// True when the number read last met a line ended by Esc.
+bool InputLineEscaped();
 // Forgets what is left of the typed line.
 void DiscardInputLine();

@@ -5,6 +5,7 @@
 
 #include "dialogs/number_input.h"
 #include "expr/checker.h"
+#include "expr/typed_expression.h"
 #include "expr/parameter_scan.h"
 #include "graph/graph_dialogs.h"
 #include "platform/colours.h"
@@ -84,11 +85,25 @@ void AskNewFunction(GraphScreenState& visit) {
   const SavedImage picture = SaveBoxArea();
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   std::string answer;
-  do {
+  SavedImage statusUnder;
+  for (;;) {
     DrawMessageBox("Eingabe einer", "neuen Funktion :", "f(x)=");
-    answer = ReadGraphText(kFieldX, kFieldY, kFieldWidth, true);
-  } while (!answer.empty() && !CheckExpression(answer));  // refused: asked again, no message
-  if (!answer.empty()) state.equations.expressionText = answer;  // in its normalised form
+    const std::string typed = ReadGraphText(kFieldX, kFieldY, kFieldWidth, true, answer,
+                                            statusUnder.empty() ? nullptr : &statusUnder);
+    statusUnder.clear();
+    answer = typed;
+    if (typed.empty()) break;
+    const TypedExpression prepared = PrepareTypedExpression(typed);
+    const ExpressionFault fault = FindExpressionFault(prepared.text);
+    if (fault.kind == ExpressionFaultKind::None) {
+      answer = prepared.text;  // in its normalised form
+      break;
+    }
+    // Refused: asked again with the text kept, and the status bar says why.
+    statusUnder =
+        ShowStatusMessage(ExpressionFaultMessage(fault.kind, prepared.typedIndex[fault.position] + 1));
+  }
+  if (!answer.empty()) state.equations.expressionText = answer;
 
   ScanParameters(state.equations.expressionText, state.parameters.used);
   if (!answer.empty()) ForgetFamilyValues();

@@ -21,7 +21,10 @@ namespace {
 
 void EnterNewEquations() {
   HideMousePointer();
-  EnterEquations();
+  if (!EnterEquations()) {  // left by Esc: the equations are as they were
+    ShowMousePointer();
+    return;
+  }
   state.drawItemsEnabled = true;
   if (state.equations.kind == kGeneralFunction && state.equations.expressionText.empty()) {
     state.equations.kind = kNoFunction;

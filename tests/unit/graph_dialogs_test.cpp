@@ -109,7 +109,10 @@ TEST_F(GraphDialogsTest, KeysTakenInNumberAndExpressionMode) {
       // Expression mode: lower case, digits and ( ) * + - . / ^ only.
       {"a*x^2\r", true, "a*x^2"},
       {"(x+1)/2-.5\r", true, "(x+1)/2-.5"},
-      {"Ax,\x1b\r", true, "x"},
+      {"Ax\x1b\r", true, "x"},
+      // A decimal comma is the point it stands for, in both modes.
+      {"1,5\r", false, "1.5"},
+      {",5*x\r", true, ".5*x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -33,7 +33,7 @@ TEST_F(LineInputTest, RealsAsTheyAreTyped) {
   const Case cases[] = {
       {"3\r", true, 3.0},        {"-1\r", true, -1.0},   {"  2.5\r", true, 2.5},
       {"1e3\r", true, 1000.0},   {"12.\r", true, 12.0},  {"\r\r7\r", true, 7.0},
-      {"abc\r", false, 0.0},     {"1,5\r", false, 0.0},  {"0x10\r", false, 0.0},
+      {"abc\r", false, 0.0},     {"1,5\r", true, 1.5},  {"0x10\r", false, 0.0},
       {"inf\r", false, 0.0},     {"1e999\r", false, 0.0}, {"4x\b\r", true, 4.0},
   };
   for (const Case& c : cases) {

@@ -82,8 +82,9 @@ TEST_F(InputDialogsTest, NewFunctionAsksItsParametersAndRestoresThePicture) {
   DrawStripes();
   const GraphicsScreen before = TheMachine().graphics;
   state.derivativeOrder = 2;
-  // A refused text is asked again; the accepted one is stored normalised, then A and B are asked.
-  Type("x+\rb*x^2+a\r2\r-\r");
+  // A refused text is asked again with the text kept and the reason on the status bar; the
+  // accepted one is stored normalised, then A and B are asked.
+  Type("x+\r\b\bb*x^2+a\r2\r-\r");
   AskNewFunction(visit);
   EXPECT_EQ(state.equations.expressionText, "B*X^2+A");
   EXPECT_TRUE(state.parameters.used[0]);
@@ -94,6 +95,7 @@ TEST_F(InputDialogsTest, NewFunctionAsksItsParametersAndRestoresThePicture) {
   EXPECT_EQ(visit.promptText, "B =");
   EXPECT_EQ(state.derivativeOrder, 0);
   EXPECT_TRUE(Drawn("f(x)="));
+  EXPECT_TRUE(Drawn("Ausdruck unvollst\x84ndig"));
   EXPECT_TRUE(Drawn("Scharparameterwerte :"));
   EXPECT_EQ(state.xRangeMin, -1000.0);
   EXPECT_EQ(state.xRangeMax, 1000.0);
