@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "graph/command_bar.h"
 #include "graph/coordinates.h"
 #include "graph/graph_clock.h"
 #include "platform/colours.h"
@@ -26,8 +27,6 @@ constexpr int kPositionLimit = 120;
 // One half of the caret's blink: 150 pauses of 2 ms with the clock kept running.
 constexpr int kBlinkPauses = 150;
 constexpr int kBlinkPauseMs = 2;
-// The middle of the status bar, where messages stand.
-constexpr int kStatusLeft = 100, kStatusTop = 460, kStatusRight = 500, kStatusBottom = 479;
 
 bool IsDigit(uint8_t ch) { return ch >= '0' && ch <= '9'; }
 
@@ -82,23 +81,6 @@ void RedrawSlots(int x, int y, int width, const std::string& text, int first, in
 
 }  // namespace
 
-SavedImage ShowStatusMessage(const std::string& text) {
-  if (state.frameMargin != kFrameWidth) return {};  // without the frame there is no status bar
-  SavedImage under(ImageSize(kStatusLeft, kStatusTop, kStatusRight, kStatusBottom));
-  GetImage(kStatusLeft, kStatusTop, kStatusRight, kStatusBottom, under.data());
-  SetFillStyle(kSolidFill, kDarkGrey);
-  Bar(kStatusLeft, kStatusTop, kStatusRight, kStatusBottom);
-  SetTextStyle(kSmallFont, kHorizontalText, 5);
-  SetColor(kWhite);
-  SetTextJustify(kCentreText, kCentreText);
-  OutTextXY(300, 470, text);
-  return under;
-}
-
-void RestoreStatusBar(const SavedImage& under) {
-  if (!under.empty()) PutImage(kStatusLeft, kStatusTop, under.data(), kCopyPut);
-}
-
 void DrawMessageBox(const std::string& line1, const std::string& line2, const std::string& line3) {
   constexpr int x0 = 220, y0 = 200;
   SetTextStyle(kSmallFont, kHorizontalText, 5);
@@ -139,7 +121,7 @@ void DrawInputField(int x, int y, int width, int height) {
 }
 
 std::string ReadGraphText(int x, int y, int width, bool expressionMode, const std::string& kept,
-                          const SavedImage* statusUnder) {
+                          bool statusShown) {
   DrawInputField(x, y, width, kFieldHeight);
   SetTextJustify(kLeftText, kCentreText);
   std::string text = kept.substr(0, kPositionLimit - 1);
@@ -159,9 +141,9 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode, const st
       BlinkCaret(caretX, caretY);
     } while (!KeyWaiting());
     ch = DecimalPoint(ReadKeyCode());
-    if (statusUnder != nullptr) {
-      RestoreStatusBar(*statusUnder);
-      statusUnder = nullptr;
+    if (statusShown) {
+      ClearStatusMessage();
+      statusShown = false;
     }
     SetFillStyle(kSolidFill, kWhite);
     SetTextStyle(kSmallFont, kHorizontalText, 5);

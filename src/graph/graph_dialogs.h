@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "state/program_state.h"
-
 // The box with the title "Kurvino" and three lines, in 218..422 x 198..302. It does not save what
 // it covers; the callers do.
 void DrawMessageBox(const std::string& line1, const std::string& line2, const std::string& line3);
@@ -13,15 +11,11 @@ void DrawMessageBox(const std::string& line1, const std::string& line2, const st
 // A white field with a sunken border from (x, y), `width` by `height` pixels.
 void DrawInputField(int x, int y, int width, int height);
 
-// A message on the status bar below the picture, white in the small font, centred at (300, 470);
-// returns what it covered, which RestoreStatusBar puts back. Nothing without the frame.
-SavedImage ShowStatusMessage(const std::string& text);
-void RestoreStatusBar(const SavedImage& under);
 
 // Reads a text in a field at (x, y), `width` pixels wide and 20 high, until Enter (or, in
 // expression mode, the blank key, which also sets askDrawingRange). Number mode takes a decimal
 // number, expression mode the characters of a general expression in lower case; a ',' is taken
-// as '.'. The field starts with the `kept` text; with `statusUnder`, the first key puts that back
-// on the status bar (the message about the kept text goes).
+// as '.'. The field starts with the `kept` text; with `statusShown`, the first key clears the
+// status bar's message (the one about the kept text).
 std::string ReadGraphText(int x, int y, int width, bool expressionMode, const std::string& kept = "",
-                          const SavedImage* statusUnder = nullptr);
+                          bool statusShown = false);

@@ -7,6 +7,7 @@
 #include "expr/checker.h"
 #include "expr/typed_expression.h"
 #include "expr/parameter_scan.h"
+#include "graph/command_bar.h"
 #include "graph/graph_dialogs.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
@@ -85,12 +86,10 @@ void AskNewFunction(GraphScreenState& visit) {
   const SavedImage picture = SaveBoxArea();
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   std::string answer;
-  SavedImage statusUnder;
+  bool refused = false;
   for (;;) {
     DrawMessageBox("Eingabe einer", "neuen Funktion :", "f(x)=");
-    const std::string typed = ReadGraphText(kFieldX, kFieldY, kFieldWidth, true, answer,
-                                            statusUnder.empty() ? nullptr : &statusUnder);
-    statusUnder.clear();
+    const std::string typed = ReadGraphText(kFieldX, kFieldY, kFieldWidth, true, answer, refused);
     answer = typed;
     if (typed.empty()) break;
     const TypedExpression prepared = PrepareTypedExpression(typed);
@@ -100,8 +99,8 @@ void AskNewFunction(GraphScreenState& visit) {
       break;
     }
     // Refused: asked again with the text kept, and the status bar says why.
-    statusUnder =
-        ShowStatusMessage(ExpressionFaultMessage(fault.kind, prepared.typedIndex[fault.position] + 1));
+    ShowStatusMessage(ExpressionFaultMessage(fault.kind, prepared.typedIndex[fault.position] + 1));
+    refused = true;
   }
   if (!answer.empty()) state.equations.expressionText = answer;
 

@@ -3,6 +3,8 @@
 // and the picture under the box put back.
 #include <gtest/gtest.h>
 
+#include "platform/colours.h"
+
 #include <string>
 
 #include "typing_backend.h"
@@ -80,6 +82,9 @@ TEST_F(InputDialogsTest, UnitLengthTakenBetween1And3000RoundedHalvesToEven) {
 
 TEST_F(InputDialogsTest, NewFunctionAsksItsParametersAndRestoresThePicture) {
   DrawStripes();
+  // The status bar, dark grey as the frame draws it, carries the message about the refused text.
+  SetFillStyle(kSolidFill, kDarkGrey);
+  Bar(0, 460, 639, 479);
   const GraphicsScreen before = TheMachine().graphics;
   state.derivativeOrder = 2;
   // A refused text is asked again with the text kept and the reason on the status bar; the
