@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/whole_file.h"
 #include "platform/machine.h"
 
 namespace {
@@ -86,17 +87,6 @@ bool MakeFolders(const std::string& folder) {
 // Root can open any file for writing, so the read-only mark is read from the permission bits.
 bool IsMarkedReadOnly(const struct stat& info) { return (info.st_mode & 0222) == 0; }
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 size_t ReadUpTo(int fd, uint8_t* buffer, size_t size) {
   size_t done = 0;
   while (done < size) {
@@ -106,44 +96,6 @@ size_t ReadUpTo(int fd, uint8_t* buffer, size_t size) {
     done += static_cast<size_t>(got);
   }
   return done;
-}
-
-// A save killed between creating its temporary file and the rename leaves ".NAME.XXXXXX" behind
-// (the six characters of mkstemp). The next save of NAME removes every such file of its own.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
-  const std::string prefix = "." + name + ".";
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  std::vector<std::string> stale;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string_view entryName(entry->d_name);
-    if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix)) continue;
-    const std::string_view suffix = entryName.substr(prefix.size());
-    bool alphanumeric = true;
-    for (char c : suffix) alphanumeric = alphanumeric && std::isalnum(static_cast<unsigned char>(c));
-    if (alphanumeric) stale.emplace_back(entryName);
-  }
-  closedir(dir);
-  for (const std::string& entryName : stale) {
-    const std::string path = folder + "/" + entryName;
-    struct stat info {};
-    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
-  }
-}
-
-// Forces the folder's entries to the disk, so that a rename survives a power loss. Some file
-// systems refuse this for folders; the rename has happened either way.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -186,31 +138,16 @@ bool WriteDosFile(const std::string& dosName, const uint8_t* data, size_t size) 
   const std::string path = HostPathOfDosName(dosName);
   if (path.empty()) return false;
 
-  mode_t mode = NewFileMode();
+  unsigned permissions = NewFilePermissions();
   struct stat existing {};
   if (stat(path.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode) || IsMarkedReadOnly(existing) || access(path.c_str(), W_OK) != 0)
       return false;
-    mode = existing.st_mode & 07777;
+    permissions = existing.st_mode & 07777;
   }
-
-  const size_t slash = path.rfind('/');
-  const std::string folder = path.substr(0, slash);
-  const std::string name = path.substr(slash + 1);
-  RemoveStaleTemporaries(folder, name);
-  std::string temporary = folder + "/." + name + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  // The data reach the disk before the rename, so that a power loss leaves the old file or the
-  // new one, never an empty one.
-  bool ok = WriteAll(fd, data, size) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  TheBackend().NoteFileWritten();
-  return true;
+  const bool written = ReplaceFile(path, permissions, [&](std::FILE* file) {
+    return std::fwrite(data, 1, size, file) == size;
+  });
+  if (written) TheBackend().NoteFileWritten();
+  return written;
 }

@@ -3,9 +3,9 @@
 #include <png.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -45,16 +45,6 @@ bool WritePngFile(const std::string& path, const Picture& picture) {
   std::vector<png_bytep> rows(picture.height);
   for (int y = 0; y < picture.height; ++y) rows[y] = &bytes[static_cast<size_t>(y) * picture.width * 3];
 
-  const std::string temporaryPath = path + ".tmp";
-  FILE* file = std::fopen(temporaryPath.c_str(), "wb");
-  if (!file) return false;
-  const bool written = WriteRows(file, picture, rows.data());
-  const bool closed = std::fclose(file) == 0;
-  std::error_code error;
-  if (written && closed) std::filesystem::rename(temporaryPath, path, error);
-  if (!written || !closed || error) {
-    std::filesystem::remove(temporaryPath, error);
-    return false;
-  }
-  return true;
+  return ReplaceFile(path, NewFilePermissions(),
+                     [&](std::FILE* file) { return WriteRows(file, picture, rows.data()); });
 }

@@ -5,6 +5,6 @@
 
 #include "platform/render.h"
 
-// Writes an 8-bit RGB PNG. The file is written beside the target under a temporary name and then
-// renamed over it, so an interrupted write never leaves a damaged file. False when it failed.
+// Writes an 8-bit RGB PNG through ReplaceFile (whole_file.h): an interrupted write never
+// leaves a damaged file, and a link under the name is replaced, not followed. False when it failed.
 bool WritePngFile(const std::string& path, const Picture& picture);

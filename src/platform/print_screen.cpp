@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/whole_file.h"
 #include "platform/render.h"
 
 void HookPrintScreen(ScreenPrintDriver driver) { TheMachine().printScreenDriver = driver; }
@@ -23,4 +24,10 @@ std::string PrintFileStem(const std::string& folder, const WallClock& time) {
   std::snprintf(name, sizeof name, "kurvino-%04d%02d%02d-%02d%02d%02d", time.year, time.month,
                 time.day, time.hour, time.minute, time.second);
   return (std::filesystem::path(folder) / name).string();
+}
+
+void RemoveStalePrintTemporaries(const std::string& folder) {
+  RemoveStaleTemporaries(folder, [](std::string_view name) {
+    return name.starts_with("kurvino-") && (name.ends_with(".pdf") || name.ends_with(".png"));
+  });
 }

@@ -21,3 +21,8 @@ bool PrintGraphicsScreen(const std::string& path);
 
 // The name the files of the print key get, without the extension: FOLDER/kurvino-YYYYMMDD-HHMMSS.
 std::string PrintFileStem(const std::string& folder, const WallClock& time);
+
+// Removes from `folder` the temporaries of the print key's files (".kurvino-….pdf.XXXXXX",
+// ".kurvino-….png.XXXXXX") that prints and screenshots killed before their rename left behind.
+// Each print calls it first, so none of them piles up.
+void RemoveStalePrintTemporaries(const std::string& folder);

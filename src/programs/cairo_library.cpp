@@ -27,7 +27,7 @@ const CairoLibrary* Open() {
       Find(library, "cairo_surface_mark_dirty", cairo.surface_mark_dirty) &&
       Find(library, "cairo_surface_finish", cairo.surface_finish) &&
       Find(library, "cairo_surface_destroy", cairo.surface_destroy) &&
-      Find(library, "cairo_pdf_surface_create", cairo.pdf_surface_create) &&
+      Find(library, "cairo_pdf_surface_create_for_stream", cairo.pdf_surface_create_for_stream) &&
       Find(library, "cairo_pdf_surface_set_metadata", cairo.pdf_surface_set_metadata) &&
       Find(library, "cairo_create", cairo.create) && Find(library, "cairo_translate", cairo.translate) &&
       Find(library, "cairo_scale", cairo.scale) &&

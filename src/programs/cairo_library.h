@@ -15,7 +15,7 @@ struct CairoLibrary {
   decltype(&cairo_surface_mark_dirty) surface_mark_dirty;
   decltype(&cairo_surface_finish) surface_finish;
   decltype(&cairo_surface_destroy) surface_destroy;
-  decltype(&cairo_pdf_surface_create) pdf_surface_create;
+  decltype(&cairo_pdf_surface_create_for_stream) pdf_surface_create_for_stream;
   decltype(&cairo_pdf_surface_set_metadata) pdf_surface_set_metadata;
   decltype(&cairo_create) create;
   decltype(&cairo_translate) translate;

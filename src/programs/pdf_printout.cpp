@@ -1,9 +1,10 @@
 #include "programs/pdf_printout.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
+#include "platform/whole_file.h"
 #include "programs/cairo_library.h"
 
 namespace {
@@ -30,12 +31,18 @@ cairo_surface_t* ImageOf(const CairoLibrary& cairo, const Picture& picture) {
   return image;
 }
 
-bool WritePage(const CairoLibrary& cairo, const std::string& path, const Picture& picture, double pixelsPerCentimetre,
+cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int length) {
+  const bool written = std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length;
+  return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool WritePage(const CairoLibrary& cairo, std::FILE* file, const Picture& picture, double pixelsPerCentimetre,
                const std::string& printedAt) {
   cairo_surface_t* image = ImageOf(cairo, picture);
   if (image == nullptr) return false;
-  cairo_surface_t* page = cairo.pdf_surface_create(path.c_str(), kPageWidthPoints, kPageHeightPoints);
-  // A file that cannot be opened: stop here (cairo 1.16 loses memory drawing on such a surface).
+  cairo_surface_t* page =
+      cairo.pdf_surface_create_for_stream(&WriteToFile, file, kPageWidthPoints, kPageHeightPoints);
+  // A surface that could not be made: stop here (cairo 1.16 loses memory drawing on such a one).
   if (cairo.surface_status(page) != CAIRO_STATUS_SUCCESS) {
     cairo.surface_destroy(page);
     cairo.surface_destroy(image);
@@ -72,12 +79,7 @@ bool WritePdfPrintout(const std::string& path, const Picture& picture, double pi
   }
   const CairoLibrary* cairo = Cairo();
   if (cairo == nullptr) return false;
-  const std::string temporaryPath = path + ".tmp";
-  std::error_code error;
-  if (WritePage(*cairo, temporaryPath, picture, pixelsPerCentimetre, printedAt)) {
-    std::filesystem::rename(temporaryPath, path, error);
-    if (!error) return true;
-  }
-  std::filesystem::remove(temporaryPath, error);
-  return false;
+  return ReplaceFile(path, NewFilePermissions(), [&](std::FILE* file) {
+    return WritePage(*cairo, file, picture, pixelsPerCentimetre, printedAt);
+  });
 }

@@ -7,7 +7,8 @@
 
 // Writes the picture centred on one A4 landscape page (297 x 210 mm) at `pixelsPerCentimetre`,
 // each pixel a sharp square in its colour (never smoothed between pixels). The file is written
-// under a temporary name and renamed over the target. `printedAt` ("YYYY-MM-DDTHH:MM:SS", the
+// through ReplaceFile (whole_file.h): forced to the disk under a temporary name and renamed
+// over the target. `printedAt` ("YYYY-MM-DDTHH:MM:SS", the
 // machine's time) is the document's date, so that the same run gives the same file. False when
 // it could not be written.
 bool WritePdfPrintout(const std::string& path, const Picture& picture, double pixelsPerCentimetre,

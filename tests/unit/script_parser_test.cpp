@@ -41,6 +41,8 @@ TEST(ScriptParser, MalformedLinesAreNamed) {
       "expect exit",          "clock 1996-13-01 00:00:00", "frobnicate",
       // Snapshots stay inside the output folder.
       "snap text /tmp/menu.txt", "snap png ../menu.png", "snap attrs shots/../../menu.txt",
+      // A snapshot names a file, not a folder.
+      "snap text .", "snap text a/", "snap png shots/.", "snap gtext shots/..",
   };
   for (const char* line : bad) {
     const ParsedScript script = ParseScript(std::string(line) + "\n");

@@ -1,10 +1,9 @@
 // kurvino-script [--out DIR] SCRIPT: runs Kurvino on the headless machine, driven by SCRIPT.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "kurvino_version.h"
+#include "platform/whole_file.h"
 #include "programs/command_interpreter.h"
 #include "script_parser.h"
 #include "script_runner.h"
@@ -66,14 +65,13 @@ int main(int argc, char** argv) {
   }
   if (scriptPath.empty()) return UsageError("no script given");
 
-  std::ifstream file(scriptPath, std::ios::binary);
-  if (!file) {
+  // Read whole and closed before the program runs: the programs it starts see none of it.
+  std::string content;
+  if (!ReadWholeFile(scriptPath, content)) {
     std::cerr << "kurvino-script: cannot read " << scriptPath << "\n";
     return 2;
   }
-  std::stringstream content;
-  content << file.rdbuf();
-  ParsedScript script = ParseScript(content.str());
+  ParsedScript script = ParseScript(content);
   if (!script.errors.empty()) {
     for (const std::string& error : script.errors) std::cerr << scriptPath << ": " << error << "\n";
     return 2;

@@ -205,6 +205,10 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
     if (name.is_absolute() || *name.begin() == "..") {
       return "snap file " + w[1] + " lies outside the output folder; name it relative to --out";
     }
+    const std::filesystem::path file = name.filename();
+    if (file.empty() || file == "." || file == "..") {
+      return "snap file " + w[1] + " names a folder, not a file";
+    }
     line.kind = kinds.at(w[0]);
     line.text = w[1];
     return "";

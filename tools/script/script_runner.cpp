@@ -1,10 +1,11 @@
 #include "script_runner.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "platform/codepage437.h"
+#include "platform/whole_file.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/png_file.h"
@@ -117,6 +118,9 @@ void ScriptRunner::Deliver(const ScriptLine& line) {
 }
 
 void ScriptRunner::PressPrintKey(const ScriptLine& line) {
+  std::error_code error;
+  std::filesystem::create_directories(outDir_, error);  // as the snapshots do
+  RemoveStalePrintTemporaries(outDir_);
   const std::string stem = PrintFileStem(outDir_, backend_->Now());
   const std::string path = stem + (PrintKeyGoesToDriver() ? ".pdf" : ".png");
   const bool written = PrintKeyGoesToDriver() ? PrintGraphicsScreen(path)
@@ -139,13 +143,11 @@ std::filesystem::path ScriptRunner::OutputPath(const ScriptLine& line) const {
 
 bool ScriptRunner::WriteOutput(const ScriptLine& line, const std::string& content) {
   const std::filesystem::path path = OutputPath(line);
-  std::ofstream file(path, std::ios::binary);
-  file << content;
-  if (!file) {
-    Fail(line, "cannot write " + path.string());
-    return false;
-  }
-  return true;
+  const bool written = ReplaceFile(path.string(), NewFilePermissions(), [&](std::FILE* file) {
+    return std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  });
+  if (!written) Fail(line, "cannot write " + path.string());
+  return written;
 }
 
 bool ScriptRunner::Check(const ScriptLine& line) {

@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "platform/machine.h"
 #include "platform/png_file.h"
 #include "platform/print_screen.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ std::string EnvironmentValue(const char* name) {
 // The value of XDG_PICTURES_DIR in a user-dirs.dirs file: a line XDG_PICTURES_DIR="$HOME/…" or
 // XDG_PICTURES_DIR="/…", the last one counting as when a shell reads the file. Empty when none.
 std::string PicturesDirFromFile(const std::string& file, const std::string& home) {
-  std::ifstream in(file);
+  std::string content;
+  ReadWholeFile(file, content);
+  std::istringstream in(content);
   std::string line, found;
   const std::string key = "XDG_PICTURES_DIR=\"";
   while (std::getline(in, line)) {
@@ -58,6 +61,7 @@ bool WriteNewFile(const char* extension, const char* what,
     std::fprintf(stderr, "kurvino: cannot make the folder %s for the %s\n", ScreenshotFolder().c_str(), what);
     return false;
   }
+  RemoveStalePrintTemporaries(ScreenshotFolder());
   if (!write(path)) {
     std::fprintf(stderr, "kurvino: cannot write %s\n", path.c_str());
     return false;
