@@ -18,7 +18,11 @@ namespace {
 // Unwinds the program when the script is over (all lines ran, or an expectation failed).
 struct ScriptFinished {};
 
-std::string Quoted(const std::string& cp437) { return "\"" + Cp437ToUtf8(cp437) + "\""; }
+std::string Quoted(const std::string& cp437) {
+  std::string text = "\"";  // appended in place: a sum of strings draws g++ -O3's false -Wrestrict
+  text += Cp437ToUtf8(cp437);
+  return text + "\"";
+}
 
 }  // namespace
 
@@ -248,7 +252,8 @@ bool ScriptRunner::Check(const ScriptLine& line) {
         if (event.kind == ToneEvent::kBeep) ++beeps;
         if (event.kind != ToneEvent::kTone) continue;
         if (line.kind == LineKind::ExpectTone && event.frequencyHz == line.a) return true;
-        tones += " " + std::to_string(event.frequencyHz);
+        tones += ' ';
+        tones += std::to_string(event.frequencyHz);
       }
       if (line.kind == LineKind::ExpectBeeps && beeps == line.a) return true;
       if (line.kind == LineKind::ExpectTone) {
