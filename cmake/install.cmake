@@ -14,6 +14,11 @@ if(TARGET kurvino)
   list(APPEND KURVINO_MANUAL_PAGES kurvino)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/kurvino.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # What software centres list, named after its component id as AppStream wants; with the version.
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/kurvino.metainfo.xml
+    ${CMAKE_BINARY_DIR}/metainfo/org.kurvino.kurvino.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/metainfo/org.kurvino.kurvino.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   # The icon, drawn at build time with the program's own graphics library.
   set(KURVINO_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
