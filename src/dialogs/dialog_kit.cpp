@@ -34,6 +34,19 @@ void DoubleFrame(int x1, int y1, int x2, int y2) {
   WriteChar(kFrameBottomRight);
 }
 
+void DrawShadowedBox(const ShadowedBox& box) {
+  SetWindow(box.left + box.shadowInset, box.top + 1, box.right + 2, box.bottom + 1);
+  SetBackground(kBlack);
+  ClearWindow();
+  // One column to spare on the right, so that the frame's last corner does not wrap the cursor.
+  SetWindow(box.left, box.top, box.right + 1, box.bottom);
+  SetBackground(box.background);
+  SetTextColour(box.textColour);
+  DoubleFrame(1, 1, box.right - box.left + 1, box.bottom - box.top + 1);
+  SetWindow(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
+  ClearWindow();
+}
+
 void ShowClock() {
   SetWindow(1, 25, 9, 25);
   SetBackground(kRed);

@@ -21,6 +21,19 @@ constexpr uint8_t kSingleHorizontal = 196;  // ─
 void MainWindow();
 // A double-line frame from (x1, y1) to (x2, y2) of the current window, in the current colours.
 void DoubleFrame(int x1, int y1, int x2, int y2);
+
+// A dialog box in screen cells: the frame from (left, top) to (right, bottom), drawn with its
+// inside in textColour on background. Its black shadow lies one row below and two columns to the
+// right of the frame; at its left end it starts shadowInset columns right of the frame's left edge.
+struct ShadowedBox {
+  int left, top, right, bottom;
+  int textColour, background;
+  int shadowInset = 2;
+};
+// Draws the shadow (blanked in black, in the text colour current before), the frame and the blanked
+// inside; ends with the inside, one cell within the frame, as the current window in the box's
+// colours.
+void DrawShadowedBox(const ShadowedBox& box);
 // The time in the status clock; ends with the main window current.
 void ShowClock();
 // A rejected key: a falling tone from 6000 Hz to 1000 Hz.

@@ -18,8 +18,7 @@ namespace {
 
 constexpr double kMaxSpan = 10000.0;
 constexpr int kInputAreaLength = 240;
-constexpr int kButtonRow = 17;           // of the main window: screen row 19
-constexpr int kButtonRowMouseY = 144;    // the same row in driver units
+constexpr int kButtonRow = 17;  // of the main window: screen row 19
 
 struct InputStart {
   int column = 1, row = 1;  // where the bound inputs start, below the header
@@ -89,10 +88,10 @@ void WriteButtons() {
 
 // The key a left click on a button stands for, or 0.
 char ClickedButton(const MouseState& mouse) {
-  if (mouse.y != kButtonRowMouseY) return 0;
-  if (mouse.x >= 161 && mouse.x <= 209) return 13;   // "  OK  "
-  if (mouse.x >= 247 && mouse.x <= 295) return 27;   // " Ende "
-  if (mouse.x >= 321 && mouse.x <= 404) return 'Z';  // " zeichnen "
+  constexpr int kScreenRow = kButtonRow + 2;
+  if (ButtonHit(mouse.x, mouse.y, kScreenRow, 22, 27)) return kKeyEnter;  // "  OK  "
+  if (ButtonHit(mouse.x, mouse.y, kScreenRow, 32, 37)) return kKeyEsc;    // " Ende "
+  if (ButtonHit(mouse.x, mouse.y, kScreenRow, 42, 51)) return 'Z';        // " zeichnen "
   return 0;
 }
 

@@ -69,16 +69,9 @@ bool IsCalculationCharacter(uint8_t key) {
 }
 
 void DrawBox() {
-  SetWindow(kFrameLeft + 2, kFrameTop + 1, kFrameRight + 2, kFrameBottom + 1);
-  SetTextColour(kCyan);
-  SetBackground(kBlack);
-  ClearWindow();
-  SetWindow(kFrameLeft, kFrameTop, kFrameRight + 1, kFrameBottom);
-  SetBackground(kBlue);
-  SetTextColour(kLightCyan);
-  DoubleFrame(1, 1, kFrameRight - kFrameLeft + 1, kFrameBottom - kFrameTop + 1);
-  SetWindow(kFrameLeft + 1, kFrameTop + 1, kFrameRight - 1, kFrameBottom - 1);
-  ClearWindow();
+  SetTextColour(kCyan);  // the shadow's blanks
+  DrawShadowedBox({.left = kFrameLeft, .top = kFrameTop, .right = kFrameRight, .bottom = kFrameBottom,
+                   .textColour = kLightCyan, .background = kBlue});
 
   const std::string title = "Taschenrechner";
   const int titleColumn = (kFrameRight - kFrameLeft - 1 - static_cast<int>(title.size())) / 2 + 1;

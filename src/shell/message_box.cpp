@@ -10,17 +10,8 @@
 
 void ShowMessageBox(const char* text) {
   HideMousePointer();
-  SetWindow(29, 11, 56, 16);
-  SetBackground(kBlack);
-  ClearWindow();
-  SetWindow(27, 10, 55, 16);
   state.dialogKey = 7;
-  SetBackground(kRed);
-  SetTextColour(kYellow);
-  BrightText();
-  DoubleFrame(1, 1, 28, 6);
-  SetWindow(28, 11, 53, 14);
-  ClearWindow();
+  DrawShadowedBox({.left = 27, .top = 10, .right = 54, .bottom = 15, .textColour = kYellow, .background = kRed});
   MoveCursor(1, 2);
   WriteText(text);
   SetBackground(kMagenta);
@@ -41,7 +32,7 @@ void ShowMessageBox(const char* text) {
     if (keyWaiting) {
       state.dialogKey = static_cast<char>(ReadKeyCode());
       if (state.dialogKey != kKeyEnter) ErrorTone();
-    } else if (mouse.y == 104 && mouse.x > 290 && mouse.x < 340) {
+    } else if (ButtonHit(mouse.x, mouse.y, 14, 38, 43)) {  // "  OK  "
       state.dialogKey = kKeyEnter;
     }
   }

@@ -20,11 +20,11 @@ bool IsOptionKey(char key) {
 // The option whose line a left click at (x, y) hit, or 7 for none. The lines admit a cell or more
 // beyond their text.
 char ClickedOption(int x, int y) {
-  if (y == 64 && x > 83 && x < 209) return 'L';
-  if (y == 88 && x > 83 && x < 236) return 'F';
-  if (y == 112 && x > 83 && x < 226) return 'S';
-  if (y == 128 && x > 83 && x < 210) return 'T';
-  if (y == 136 && x > 275 && x < 340) return kKeyEnter;
+  if (ButtonHit(x, y, 9, 12, 27)) return 'L';
+  if (ButtonHit(x, y, 12, 12, 30)) return 'F';
+  if (ButtonHit(x, y, 15, 12, 29)) return 'S';
+  if (ButtonHit(x, y, 17, 12, 27)) return 'T';
+  if (ButtonHit(x, y, 18, 36, 43)) return kKeyEnter;  // "   OK   "
   return 7;
 }
 
@@ -52,15 +52,7 @@ void StartCalculator() {
 
 void OptionsDialog() {
   HideMousePointer();
-  SetWindow(12, 6, 71, 21);
-  SetBackground(kBlack);
-  ClearWindow();
-  SetWindow(10, 5, 70, 20);
-  SetBackground(kCyan);
-  SetTextColour(kWhite);
-  DoubleFrame(1, 1, 60, 16);
-  SetWindow(11, 6, 68, 19);
-  ClearWindow();
+  DrawShadowedBox({.left = 10, .top = 5, .right = 69, .bottom = 20, .textColour = kWhite, .background = kCyan});
   SetWindow(13, 6, 66, 19);
 
   WriteText("Optionen", 30);

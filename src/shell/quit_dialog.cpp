@@ -24,15 +24,8 @@ void ShowSelection(bool okSelected) {
 
 void QuitDialog(bool& answer) {
   HideMousePointer();
-  SetWindow(27, 11, 58, 15);
-  SetBackground(kBlack);
-  ClearWindow();
-  SetWindow(24, 10, 58, 15);
-  SetBackground(kMagenta);
-  SetTextColour(kWhite);
-  DoubleFrame(1, 1, 33, 5);
-  SetWindow(25, 11, 55, 13);
-  ClearWindow();
+  DrawShadowedBox({.left = 24, .top = 10, .right = 56, .bottom = 14, .textColour = kWhite, .background = kMagenta,
+                   .shadowInset = 3});
   WriteText(" Wollen Sie wirklich beenden ?");
   MoveCursor(8, 3);
   SetTextColour(kWhite);
@@ -59,15 +52,13 @@ void QuitDialog(bool& answer) {
     } while (key != kKeyTab && key != kKeyEnter && key != kKeyEsc && key != kScanLeft && key != kScanRight &&
              buttons != 1);
 
-    if (buttons == 1 && mouse.y > 88 && mouse.y < 104) {
-      if (mouse.x > 240 && mouse.x < 280) {
-        answer = true;
-        break;
-      }
-      if (mouse.x > 300 && mouse.x < 370) {
-        answer = false;
-        break;
-      }
+    if (buttons == 1 && ButtonHit(mouse.x, mouse.y, 13, 32, 35)) {  // <OK>
+      answer = true;
+      break;
+    }
+    if (buttons == 1 && ButtonHit(mouse.x, mouse.y, 13, 39, 47)) {  // <abbruch>
+      answer = false;
+      break;
     }
     SetWindow(25, 10, 55, 14);
     SetBackground(kMagenta);

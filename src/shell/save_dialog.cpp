@@ -15,11 +15,10 @@
 
 namespace {
 
-// A button in screen row 16 and the key a left click on it stands for; the click counts when
-// y = 120 and left < x < right.
+// A button in screen columns first..last of row 16 and the key a left click on it stands for.
 struct DialogButton {
-  int left;
-  int right;
+  int first;
+  int last;
   char key;
 };
 
@@ -36,9 +35,9 @@ void WaitForAnswer(std::initializer_list<char> accepted, std::initializer_list<D
     ShowClock();
     MouseCall(mouse);
     if (KeyWaiting()) state.dialogKey = static_cast<char>(std::toupper(ReadKeyCode()));
-    if (mouse.buttons != 1 || mouse.y != 120) continue;
+    if (mouse.buttons != 1) continue;
     for (const DialogButton& button : buttons) {
-      if (mouse.x > button.left && mouse.x < button.right) state.dialogKey = button.key;
+      if (ButtonHit(mouse.x, mouse.y, 16, button.first, button.last)) state.dialogKey = button.key;
     }
   }
 }
@@ -58,23 +57,15 @@ void YesNoButtons() {
   ShowMousePointer();
 }
 
-constexpr DialogButton kYesButton{224, 280, 'J'};
-constexpr DialogButton kNoButton{320, 376, 'N'};
+constexpr DialogButton kYesButton{30, 35, 'J'};
+constexpr DialogButton kNoButton{42, 47, 'N'};
 
 }  // namespace
 
 void SaveDialog() {
   HideMousePointer();
   state.dialogKey = 7;
-  SetWindow(20, 10, 61, 18);
-  SetBackground(kBlack);
-  ClearWindow();
-  SetWindow(18, 9, 61, 18);
-  SetTextColour(kYellow);
-  SetBackground(kLightGrey);
-  DoubleFrame(1, 1, 42, 9);
-  SetWindow(19, 10, 58, 16);
-  ClearWindow();
+  DrawShadowedBox({.left = 18, .top = 9, .right = 59, .bottom = 17, .textColour = kYellow, .background = kLightGrey});
 
   if (state.equations.kind == kStandardFunction) {
     WriteText(" Es ist nicht m\x94glich, diese", 33);
@@ -88,7 +79,7 @@ void SaveDialog() {
     SetTextColour(kCyan);
     WriteText("K  ");
     ShowMousePointer();
-    WaitForAnswer({kKeyEnter, 'O'}, {{270, 320, kKeyEnter}});
+    WaitForAnswer({kKeyEnter, 'O'}, {{35, 40, kKeyEnter}});
     state.dialogKey = 0;  // a standard function is never saved
   } else if (EquationSetIsEmpty()) {
     WriteText(" Es ist noch keine Gleichung eingegeben");
