@@ -1,5 +1,5 @@
 // The pieces every text-mode screen is built from: the main window, the double-line frame, the
-// status clock and the two warning tones.
+// shadowed dialog box, the status clock, the two warning tones and the button hit test.
 //
 // Screen layout: the main window covers columns 3..78, rows 3..23, cyan on blue; the status clock
 // stands in columns 1..9 of row 25, light cyan on red. A dialog box is drawn over the main window
