@@ -28,6 +28,8 @@ std::string_view TemporaryOf(std::string_view entry) {
 // Removes the temporary when it is a regular file that no running write holds: a write holds the
 // lock on its temporary from its creation to the rename, and a killed one has let go of it.
 void RemoveIfAbandoned(const std::string& path) {
+  struct stat entry {};
+  if (lstat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return;  // no pipe or device opened
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info {};
