@@ -40,7 +40,7 @@ constexpr const char* kRightBarHelp[] = {
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
+    "Kurve verfolgen <O>",
     nullptr,
     "Bild vergr\x94\xE1" "ern <V>",
     "Bild verkleinern <U>",
@@ -106,6 +106,7 @@ void SetCommandBarLook(bool active) {
   OutTextXY(10, 287, "LE");
   OutTextXY(10, 327, "A");
   OutTextXY(10, 367, "B");
+  OutTextXY(630, 287, "O");
   OutTextXY(630, 367, "V");
   OutTextXY(630, 407, "U");
   if (NoDrawingRange()) SetColor(kGreyedColour);

@@ -70,7 +70,7 @@ void WaitOverFrame(char& key) {
 }  // namespace
 
 bool IsCommandKey(char key) {
-  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABDEFGHIKLMNPQRSTUVWZ^", key));
+  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABDEFGHIKLMNOPQRSTUVWZ^", key));
 }
 
 void WaitForCommand(char& key) {

@@ -2,9 +2,9 @@
 // over the frame, the live status bar, and the command keys.
 #pragma once
 
-// The characters that end the wait as commands: Enter, Esc, blank, "+", A B D E F G H I K L M N P Q
-// R S T U V W Z and "^". An extended key reaches the wait as the letter of its scan code: the
-// arrows as H K M P, Home as G, PgUp as I, PgDn as Q, Del as S.
+// The characters that end the wait as commands: Enter, Esc, blank, "+", A B D E F G H I K L M N O P
+// Q R S T U V W Z and "^". An extended key reaches the wait as the letter of its scan code: the
+// arrows as H K M P, Home as G, End as O, PgUp as I, PgDn as Q, Del as S.
 bool IsCommandKey(char key);
 
 // Returns when a command key was typed (`key` holds it, upper-cased) or the left or right button

@@ -132,7 +132,9 @@ std::string ReadGraphText(int x, int y, int width, bool expressionMode, const st
   if (!text.empty()) RedrawSlots(x, y, width, text, firstShown, pos - 1);
   int caretX = x + 5 + kSlotWidth * (pos - firstShown);
   const int caretY = y + 9;
-  if (KeyWaiting()) ReadKeyCode();  // a key left over from before the dialog is dropped
+  // A key left over from before the dialog is dropped; after a kept text (the key that opened
+  // the field, or a refused text) a waiting key is the next one typed.
+  if (kept.empty() && KeyWaiting()) ReadKeyCode();
 
   uint8_t ch = 0;
   do {

@@ -15,7 +15,8 @@ void DrawInputField(int x, int y, int width, int height);
 // Reads a text in a field at (x, y), `width` pixels wide and 20 high, until Enter (or, in
 // expression mode, the blank key, which also sets askDrawingRange). Number mode takes a decimal
 // number, expression mode the characters of a general expression in lower case; a ',' is taken
-// as '.'. The field starts with the `kept` text; with `statusShown`, the first key clears the
-// status bar's message (the one about the kept text).
+// as '.'. The field starts with the `kept` text (a refused text, or the key that opened the
+// field); with `statusShown`, the first key clears the status bar's message (the one about the
+// kept text).
 std::string ReadGraphText(int x, int y, int width, bool expressionMode, const std::string& kept = "",
                           bool statusShown = false);

@@ -38,13 +38,14 @@ constexpr ButtonSymbol kSymbols[] = {
     {{{"N", 628, 49, 630, 47}}, kYellow},
     {{{"Z", 628, 89, 630, 87}}, kYellow},
     {{{"T", 628, 129, 630, 127}}, kYellow},
+    {{{"O", 628, 289, 630, 287}}, kYellow},
     {{{"V", 628, 369, 630, 367}}, kYellow},
     {{{"U", 628, 409, 630, 407}}, kYellow},
     {{{"Q", 628, 449, 630, 447}}, kYellow},
 };
 
 // The tops of the buttons on the right bar below the frame-off button.
-constexpr int kRightButtonTops[] = {40, 80, 120, 360, 400, 440};
+constexpr int kRightButtonTops[] = {40, 80, 120, 280, 360, 400, 440};
 
 // The stroke through the "f"; its shadow lies 2 pixels to the right and below.
 constexpr int kStrokeLeft = 7, kStrokeRight = 12, kStrokeRow = 243;

@@ -9,6 +9,7 @@
 #include "plot/input_dialogs.h"
 #include "plot/navigation.h"
 #include "plot/printing.h"
+#include "plot/trace.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool IsValidCommand(const GraphScreenState& visit) {
   const bool general = visit.kind == kGeneralFunction;
   if ((key == 'F' || key == 'T') && !OffersDerivedCurves(visit.kind)) return false;
   if ((key == 'S' || key == 'Q') && !general) return false;
+  if (key == 'O' && state.frameMargin != kFrameWidth) return false;  // no status bar to trace in
   if ((key == 'N' || Clicked(ClickRegion::NewFunction, visit)) && !general) return false;
   if ((key == 'Z' || Clicked(ClickRegion::ResetDrawingRange, visit)) && NoDrawingRange()) return false;
   if (key == 'R' && !(state.frameMargin == 0 && state.invertedPicture &&
@@ -174,6 +176,8 @@ void DispatchCommand(GraphScreenState& visit) {
     Pan(visit, key);
   } else if (key == 'G') {
     GoHome(visit);
+  } else if (KeyOrClick('O', ClickRegion::Trace, visit)) {
+    TraceCurve(visit);
   } else if (KeyOrClick('Q', ClickRegion::FamilyStep, visit) && visit.kind == kGeneralFunction) {
     StepFamily(visit);
   }

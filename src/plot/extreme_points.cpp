@@ -79,8 +79,10 @@ void FindExtremaAndInflections(GraphScreenState& visit) {
 }
 
 void MarkPoint(GraphScreenState& visit, char letter) {
-  const double x3 = visit.xHistory[3];
-  const double y3 = visit.yHistory[3];
+  MarkPointAt(visit, letter, visit.xHistory[3], visit.yHistory[3]);
+}
+
+void MarkPointAt(GraphScreenState& visit, char letter, double x3, double y3) {
   int32_t column = 0, row = 0;
   if (!RoundedPixel(state.unitLength * x3 + kCentreColumn, column) ||
       !RoundedPixel(-state.unitLength * y3 + kCentreRow, row)) {

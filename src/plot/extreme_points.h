@@ -10,3 +10,6 @@ void FindExtremaAndInflections(GraphScreenState& visit);
 
 // The cross and the label "letter(x|y)" for the sample (x3, y3) of the history.
 void MarkPoint(GraphScreenState& visit, char letter);
+
+// The same for the point (x, y) of the world.
+void MarkPointAt(GraphScreenState& visit, char letter, double x, double y);

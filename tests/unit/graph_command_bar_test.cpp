@@ -63,7 +63,7 @@ class CommandBarTest : public FreshGraphicsTest {
 TEST_F(CommandBarTest, ActiveAndQuietLooks) {
   struct Look {
     int minus, enter, in, s, f, n, z, t, others;  // others: W, LE, A, B and the printer button
-    int q, zoom;                                  // zoom: V and U
+    int q, moving;                                // moving: O, V and U
   };
   const struct {
     const char* name;
@@ -107,8 +107,9 @@ TEST_F(CommandBarTest, ActiveAndQuietLooks) {
     EXPECT_EQ(TextColourAt("Z", 630, 87), look.z);
     EXPECT_EQ(TextColourAt("T", 630, 127), look.t);
     EXPECT_EQ(TextColourAt("Q", 630, 447), look.q);
-    EXPECT_EQ(TextColourAt("V", 630, 367), look.zoom);
-    EXPECT_EQ(TextColourAt("U", 630, 407), look.zoom);
+    EXPECT_EQ(TextColourAt("O", 630, 287), look.moving);
+    EXPECT_EQ(TextColourAt("V", 630, 367), look.moving);
+    EXPECT_EQ(TextColourAt("U", 630, 407), look.moving);
     EXPECT_EQ(GetPixel(2, 402), look.others);
     EXPECT_EQ(GetPixel(11, 406), 15);  // the printer's sheet is drawn again
     EXPECT_EQ(GetPixel(19, 60), 0);    // button edges stay
@@ -151,7 +152,8 @@ TEST_F(CommandBarTest, HelpLineForTheButtonUnderThePointer) {
       {630, 90, "Zeichnungsbereich aufheben <Z>"},
       {639, 130, "Stammfunktion zeichnen <T>"},
       {630, 170, nullptr},
-      {630, 290, nullptr},
+      {630, 290, "Kurve verfolgen <O>"},
+      {630, 300, nullptr},
       {630, 370, "Bild vergr\x94\xE1" "ern <V>"},
       {630, 410, "Bild verkleinern <U>"},
       {630, 459, "n\x84" "chste Scharkurve zeichnen <Q>"},

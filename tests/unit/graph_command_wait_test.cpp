@@ -272,6 +272,7 @@ TEST_F(CommandWaitTest, CommandKeysByKindAndState) {
       {"v", kPolynomials, false, 0, kOverFrame, 'V', 0},
       {Keys({0, 'H'}), kStandardFunction, false, 0, kOverPicture, 'H', 0},  // arrow up
       {Keys({0, 'Q'}), kGeneralFunction, true, 0, kOverFrame, 'Q', 0},     // PgDn
+      {Keys({0, 'O'}), kRationalFunction, false, 0, kOverPicture, 'O', 0},  // End
       {Keys({0, 'I'}), kPolynomials, false, 0, kOverPicture, 'I', 0},      // PgUp inverts as before
   };
   for (const auto& c : cases) {
@@ -309,10 +310,10 @@ TEST_F(CommandWaitTest, ACommandOverTheFrameKeepsTheKeysTypedAfterIt) {
 
 TEST(CommandKeys, TheSetOfCommands) {
   // The letters of the first commands, and those of moving around: Home (G), the arrows (H, K, M,
-  // P), the family step (Q, PgDn), the zoom (U, V). None of the new ones was a command before, so
-  // none takes an old command's place.
+  // P), the trace (O, End), the family step (Q, PgDn), the zoom (U, V). None of the new ones was a
+  // command before, so none takes an old command's place.
   const std::string first = "ABDEFILNRSTWZ";
-  const std::string moving = "GHKMPQUV";
+  const std::string moving = "GHKMOPQUV";
   for (char key : moving) EXPECT_EQ(first.find(key), std::string::npos) << key;
   for (int c = 0; c < 256; ++c) {
     const char key = static_cast<char>(c);

@@ -141,4 +141,12 @@ TEST_F(GraphDialogsTest, AKeyWaitingBeforeTheFieldIsDropped) {
   EXPECT_EQ(Read("1\r", false), "1");
 }
 
+// A field opened by a key starts with that key; a key typed behind it, already waiting, is the
+// next one, not a leftover to drop.
+TEST_F(GraphDialogsTest, TheKeyThatOpenedTheFieldIsItsFirst) {
+  TheMachine().keys.push_back('.');
+  backend.pending = {'5', '\r'};
+  EXPECT_EQ(ReadGraphText(kX, kY, kWidth, false, "-"), "-.5");
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(GraphFrameTest, BarsButtonsAndPrinter) {
   DrawFrame();
   // Dark grey bars between the buttons and along the bottom; the picture is left alone.
   EXPECT_EQ(Pixel(10, 30), 8);
-  EXPECT_EQ(Pixel(630, 300), 8);
+  EXPECT_EQ(Pixel(630, 350), 8);
   EXPECT_EQ(Pixel(300, 470), 8);
   EXPECT_EQ(Pixel(100, 10), 8);
   EXPECT_EQ(Pixel(21, 21), 0);
@@ -48,7 +48,7 @@ TEST_F(GraphFrameTest, BarsButtonsAndPrinter) {
   EXPECT_EQ(Pixel(0, 5), 0);
   EXPECT_EQ(Pixel(10, 10), 15);
   EXPECT_EQ(Pixel(16, 13), 0);
-  // Ten raised red buttons down the left bar, six down the right one, and the frame-off button.
+  // Ten raised red buttons down the left bar, seven down the right one, and the frame-off button.
   for (int y0 = 40; y0 <= 400; y0 += 40) {
     SCOPED_TRACE(y0);
     EXPECT_EQ(Pixel(1, y0 + 5), 15);
@@ -59,7 +59,7 @@ TEST_F(GraphFrameTest, BarsButtonsAndPrinter) {
       EXPECT_EQ(Pixel(16, y0 + 16), 4);
     }
   }
-  for (int y0 : {40, 80, 120, 360, 400, 440}) {
+  for (int y0 : {40, 80, 120, 280, 360, 400, 440}) {
     SCOPED_TRACE(y0);
     EXPECT_EQ(Pixel(620, y0 + 5), 15);
     EXPECT_EQ(Pixel(639, y0 + 19), 0);
@@ -94,6 +94,7 @@ TEST_F(GraphFrameTest, TitleSymbolsAndClockOverTheirShadows) {
   EXPECT_EQ(TextColourAt("S", 12, 169), 0);
   EXPECT_EQ(TextColourAt("S", 10, 167), 14);
   EXPECT_EQ(TextColourAt("T", 630, 127), 14);
+  EXPECT_EQ(TextColourAt("O", 630, 287), 14);
   EXPECT_EQ(TextColourAt("V", 628, 369), 0);
   EXPECT_EQ(TextColourAt("V", 630, 367), 14);
   EXPECT_EQ(TextColourAt("U", 630, 407), 14);

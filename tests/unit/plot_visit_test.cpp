@@ -97,6 +97,7 @@ TEST_F(VisitTest, CommandsAreRefusedWhereTheStateOffersNone) {
       {'Z', 'a', 0, true, false, true},   {'R', 'g', 0, false, false, false},
       {'R', 'g', 0, false, true, true},   {'Q', 'a', 3, false, false, true},
       {'V', 's', 0, false, true, true},   {'G', 'b', 0, false, false, true},
+      {'O', 'g', 2, false, false, true},  {'O', 'g', 0, false, true, false},
   };
   for (const Case& c : cases) {
     state.commandKey = c.key;
