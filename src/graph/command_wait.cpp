@@ -9,13 +9,15 @@
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "state/program_state.h"
 
 // While the pointer is over the picture the mouse pointer is hidden and the crosshair follows it;
 // over the frame the crosshair is erased and the mouse pointer shown, with the help line of the
-// button under it. The crosshair is drawn by exclusive or, so erasing it is drawing it once more at
-// the same place. crosshairShown tells which of the two the wait is in.
+// button under it. crosshairShown tells which of the two the wait is in; whether a crosshair is
+// drawn, and where, is the crosshair's own record (DrawCrosshair, EraseCrosshair), so that a
+// crosshair is only ever erased where one is.
 
 namespace {
 
@@ -48,7 +50,7 @@ void ReadKeys(char& key) {
 // The pointer has left the picture: erase the crosshair, show the mouse pointer and wait over the
 // frame until the pointer comes back, a command key is typed or a button is pressed.
 void WaitOverFrame(char& key) {
-  if (InCrosshairZone(state.crossX, state.crossY)) ToggleCrosshair(state.crossX, state.crossY);
+  EraseCrosshair();
   ShowMousePointer();
   state.crosshairShown = false;
   do {
@@ -78,7 +80,9 @@ void WaitForCommand(char& key) {
   key = 0;
   HideMousePointer();
   MouseCall(mouse);
-  if (InCrosshairZone(mouse.x, mouse.y)) ToggleCrosshair(mouse.x, mouse.y);
+  // A print or screenshot taken while the program waits here leaves the crosshair out.
+  TheMachine().pictureOverlay = ShowCrosshairOverlay;
+  if (InCrosshairZone(mouse.x, mouse.y)) DrawCrosshair(mouse.x, mouse.y);
   state.crosshairShown = true;
   for (;;) {
     state.crossX = mouse.x;
@@ -98,20 +102,15 @@ void WaitForCommand(char& key) {
       WaitRelease(mouse);
       mouse.buttons = state.lastButtons;
     }
-    // Erase the crosshair where it stood.
-    if (state.crosshairShown && InCrosshairZone(state.crossX, state.crossY)) {
-      ToggleCrosshair(state.crossX, state.crossY);
-    } else {
-      state.crosshairShown = true;
-    }
-    // Draw it at the new place, also when the pointer came in from outside the zone without passing
-    // the frame wait: from now on crosshairShown is set, so the next move erases it there. Other
-    // buttons held down (both, the middle one) are moves like any other. Either way the crosshair
-    // keeps following and no copy of it is left behind.
-    if (!clicked && InCrosshairZone(mouse.x, mouse.y)) ToggleCrosshair(mouse.x, mouse.y);
-    // After a left click the crosshair stands where the button went down.
-    if (mouse.buttons == 1 && InCrosshairZone(mouse.x, mouse.y)) {
-      ToggleCrosshair(state.crossX, state.crossY);
+    // The crosshair follows the pointer; after a right click there is none, after a left click it
+    // stands where the button went down. A pointer that came in from outside the zone without
+    // passing the frame wait gets its crosshair here too.
+    EraseCrosshair();
+    state.crosshairShown = true;
+    if (!clicked && InCrosshairZone(mouse.x, mouse.y)) DrawCrosshair(mouse.x, mouse.y);
+    if (mouse.buttons == 1 && InCrosshairZone(mouse.x, mouse.y) &&
+        InCrosshairZone(state.crossX, state.crossY)) {
+      DrawCrosshair(state.crossX, state.crossY);
     }
     if (clicked) return;
   }
@@ -130,9 +129,3 @@ bool NoParameterUsed() {
   return true;
 }
 
-void ToggleCrosshair(int x, int y) {
-  // The bars exist once the first picture of the run has been prepared.
-  if (state.crossImageX.empty() || state.crossImageY.empty()) return;
-  PutImage(x - 10, y, state.crossImageX.data(), kXorPut);
-  PutImage(x, y - 10, state.crossImageY.data(), kXorPut);
-}

@@ -2,6 +2,8 @@
 // over the frame, the live status bar, and the command keys.
 #pragma once
 
+#include "graph/crosshair.h"
+
 // The characters that end the wait as commands: Enter, Esc, blank, "+", A B D E F G H I K L M N O P
 // Q R S T U V W Z and "^". An extended key reaches the wait as the letter of its scan code: the
 // arrows as H K M P, Home as G, End as O, PgUp as I, PgDn as Q, Del as S.
@@ -20,6 +22,5 @@ void FilterCommandKey(char& key);
 // True when no parameter A..Z is in use.
 bool NoParameterUsed();
 
-// Draws or erases the crosshair at (x, y) by exclusive or; nothing before the first picture of the
-// run has saved its bars.
-void ToggleCrosshair(int x, int y);
+// The wait leaves the crosshair drawn where the pointer is (after a left click where the button
+// went down); the caller takes it off with EraseCrosshair before it carries the command out.

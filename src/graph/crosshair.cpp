@@ -23,3 +23,39 @@ void CaptureCrosshair() {
   }
   state.crossImagesPending = false;
 }
+
+void ToggleCrosshair(int x, int y) {
+  // The bars exist once the first picture of the run has been prepared.
+  if (state.crossImageX.empty() || state.crossImageY.empty()) return;
+  PutImage(x - 10, y, state.crossImageX.data(), kXorPut);
+  PutImage(x, y - 10, state.crossImageY.data(), kXorPut);
+}
+
+void DrawCrosshair(int x, int y) {
+  EraseCrosshair();
+  ToggleCrosshair(x, y);
+  state.crosshairDrawn = true;
+  state.crosshairDrawnX = static_cast<int16_t>(x);
+  state.crosshairDrawnY = static_cast<int16_t>(y);
+}
+
+void EraseCrosshair() {
+  if (!state.crosshairDrawn) return;
+  ToggleCrosshair(state.crosshairDrawnX, state.crosshairDrawnY);
+  state.crosshairDrawn = false;
+}
+
+void ForgetCrosshair() {
+  state.crosshairDrawn = false;
+  state.crosshairTakenOff = false;
+}
+
+void ShowCrosshairOverlay(bool shown) {
+  if (!shown && state.crosshairDrawn && !state.crosshairTakenOff) {
+    ToggleCrosshair(state.crosshairDrawnX, state.crosshairDrawnY);
+    state.crosshairTakenOff = true;
+  } else if (shown && state.crosshairTakenOff) {
+    ToggleCrosshair(state.crosshairDrawnX, state.crosshairDrawnY);
+    state.crosshairTakenOff = false;
+  }
+}

@@ -65,6 +65,10 @@ struct Machine {
   // Whether the program holds work that closing the window would lose (unsaved_work.h); none
   // means nothing to lose.
   bool (*unsavedWork)() = nullptr;
+  // Set by the program: takes off (false) and puts back (true) what it draws over the graphics
+  // picture only while it waits for input (the graph screen's crosshair), so that a print or a
+  // screenshot holds the picture alone. None means nothing is drawn over it.
+  void (*pictureOverlay)(bool shown) = nullptr;
 };
 
 // The machine of this run.

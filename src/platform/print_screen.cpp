@@ -6,6 +6,14 @@
 #include "platform/whole_file.h"
 #include "platform/render.h"
 
+PictureWithoutOverlay::PictureWithoutOverlay() {
+  if (TheMachine().pictureOverlay != nullptr) TheMachine().pictureOverlay(false);
+}
+
+PictureWithoutOverlay::~PictureWithoutOverlay() {
+  if (TheMachine().pictureOverlay != nullptr) TheMachine().pictureOverlay(true);
+}
+
 void HookPrintScreen(ScreenPrintDriver driver) { TheMachine().printScreenDriver = driver; }
 
 bool PrintKeyGoesToDriver() {
@@ -16,6 +24,7 @@ bool PrintKeyGoesToDriver() {
 bool PrintGraphicsScreen(const std::string& path) {
   const Machine& m = TheMachine();
   if (m.printScreenDriver == nullptr) return false;
+  const PictureWithoutOverlay alone;
   return m.printScreenDriver(RenderScreen(m, true), path);
 }
 

@@ -9,6 +9,16 @@
 #include "platform/backend.h"
 #include "platform/machine.h"
 
+// While one lives, the program's overlay (Machine::pictureOverlay, the crosshair) is off the
+// picture: every print and screenshot of the print key is taken inside one.
+class PictureWithoutOverlay {
+ public:
+  PictureWithoutOverlay();
+  ~PictureWithoutOverlay();
+  PictureWithoutOverlay(const PictureWithoutOverlay&) = delete;
+  PictureWithoutOverlay& operator=(const PictureWithoutOverlay&) = delete;
+};
+
 // Hooks a driver onto the print key for the rest of the run (ResetMachine takes it off again).
 void HookPrintScreen(ScreenPrintDriver driver);
 

@@ -26,6 +26,7 @@ void PreparePicture() {
     Bar(0, 0, kMaxX, kMaxY);
   }
   DrawAxes(state.unitLength);
+  ForgetCrosshair();
   CaptureCrosshair();
 }
 

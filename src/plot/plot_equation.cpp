@@ -34,27 +34,6 @@ int16_t FirstChainMember(StandardFunction function) {
   }
 }
 
-bool InCrosshairEraseZone(int x, int y, int right) {
-  return 40 < x && x < right && 35 < y && y < 443;
-}
-
-// The crosshair that the command wait left on the picture is taken away before the command.
-void EraseCrosshairAfterWait() {
-  const MouseState& mouse = state.mouse;
-  bool erase = false;
-  if (state.lastButtons == 2) {
-    erase = InCrosshairEraseZone(state.crossX, state.crossY, 604);
-  } else if (state.lastButtons == 1) {
-    erase = InCrosshairEraseZone(mouse.x, mouse.y, 605);
-  } else {
-    erase = InCrosshairEraseZone(mouse.x, mouse.y, 604);
-  }
-  if (!erase) return;
-  HideMousePointer();
-  ToggleCrosshair(state.crossX, state.crossY);
-  ShowMousePointer();
-}
-
 }  // namespace
 
 int NextColour(int colour, bool lightBackground) {
@@ -136,7 +115,10 @@ void CommandLoop(GraphScreenState& visit) {
       }
       state.lastButtons = state.mouse.buttons;
       WaitRelease(state.mouse);
-      EraseCrosshairAfterWait();
+      // Every command finds the picture without the crosshair; the next wait draws it again.
+      HideMousePointer();
+      EraseCrosshair();
+      ShowMousePointer();
       if (state.frameMargin == kFrameWidth) ClearStatusMessage();
     } while (!IsValidCommand(visit));
     HideMousePointer();

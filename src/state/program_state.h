@@ -110,7 +110,12 @@ struct ProgramState {
   bool plusCommand = false;
   bool integralShading = false;
   bool crossImagesPending = false;
-  bool crosshairShown = false;
+  bool crosshairShown = false;  // the wait's pointer is over the picture, not over the frame
+  // Where a crosshair is drawn on the picture now, if one is: the only place it may be erased.
+  bool crosshairDrawn = false;
+  int16_t crosshairDrawnX = 0, crosshairDrawnY = 0;
+  // Taken off for a moment (a print or screenshot of the picture), to be put back there.
+  bool crosshairTakenOff = false;
   // A step of the sweep has hidden the pointer near the curve; the next step shows it again.
   bool pointerHiddenNearCurve = false;
   bool askDrawingRange = false;

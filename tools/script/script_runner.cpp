@@ -127,8 +127,10 @@ void ScriptRunner::PressPrintKey(const ScriptLine& line) {
   RemoveStalePrintTemporaries(outDir_);
   const std::string stem = PrintFileStem(outDir_, backend_->Now());
   const std::string path = stem + (PrintKeyGoesToDriver() ? ".pdf" : ".png");
-  const bool written = PrintKeyGoesToDriver() ? PrintGraphicsScreen(path)
-                                              : WritePngFile(path, RenderScreen(TheMachine(), true));
+  const bool written = PrintKeyGoesToDriver() ? PrintGraphicsScreen(path) : [&] {
+    const PictureWithoutOverlay alone;
+    return WritePngFile(path, RenderScreen(TheMachine(), true));
+  }();
   if (!written) Fail(line, "the print key could not write " + path);
 }
 

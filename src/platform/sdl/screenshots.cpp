@@ -129,6 +129,7 @@ Picture ScreenshotPicture(const Machine& machine) {
 
 bool SaveScreenshot(const Machine& machine) {
   return WriteNewFile("png", "screenshot", [&](const std::string& path) {
+    const PictureWithoutOverlay alone;
     return WritePngFile(path, ScreenshotPicture(machine));
   });
 }

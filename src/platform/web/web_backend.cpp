@@ -11,6 +11,7 @@
 #include "platform/host_clock.h"
 #include "platform/host_pointer.h"
 #include "platform/machine.h"
+#include "platform/print_screen.h"
 #include "platform/render.h"
 #include "platform/web/dom_keys.h"
 
@@ -211,6 +212,7 @@ void WebBackend::PresentIfDue() {
 }
 
 void WebBackend::SaveScreenshot() {
+  const PictureWithoutOverlay alone;
   const Picture picture = RenderScreen(TheMachine(), true);
   std::vector<uint8_t> rgba;
   ToRgba(picture, rgba);
