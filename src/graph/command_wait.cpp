@@ -9,8 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/print_screen.h"
 #include "state/program_state.h"
 
 // While the pointer is over the picture the mouse pointer is hidden and the crosshair follows it;
@@ -81,7 +81,7 @@ void WaitForCommand(char& key) {
   HideMousePointer();
   MouseCall(mouse);
   // A print or screenshot taken while the program waits here leaves the crosshair out.
-  TheMachine().pictureOverlay = ShowCrosshairOverlay;
+  SetPictureOverlay(ShowCrosshairOverlay);
   if (InCrosshairZone(mouse.x, mouse.y)) DrawCrosshair(mouse.x, mouse.y);
   state.crosshairShown = true;
   for (;;) {

@@ -6,6 +6,8 @@
 #include "platform/whole_file.h"
 #include "platform/render.h"
 
+void SetPictureOverlay(void (*overlay)(bool shown)) { TheMachine().pictureOverlay = overlay; }
+
 PictureWithoutOverlay::PictureWithoutOverlay() {
   if (TheMachine().pictureOverlay != nullptr) TheMachine().pictureOverlay(false);
 }

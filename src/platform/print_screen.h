@@ -9,6 +9,10 @@
 #include "platform/backend.h"
 #include "platform/machine.h"
 
+// Hands the machine the program's overlay hook (Machine::pictureOverlay): false takes off what the
+// program draws over the picture only while it waits, true puts it back.
+void SetPictureOverlay(void (*overlay)(bool shown));
+
 // While one lives, the program's overlay (Machine::pictureOverlay, the crosshair) is off the
 // picture: every print and screenshot of the print key is taken inside one.
 class PictureWithoutOverlay {

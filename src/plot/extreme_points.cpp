@@ -1,6 +1,8 @@
 #include "plot/extreme_points.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "graph/coordinates.h"
@@ -8,10 +10,13 @@
 #include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "plot/refine.h"
 
 // Every sample of the sweep is pushed into the six-sample history (index 1 the newest, so index 1
 // has the largest x); the tests below look at its shape around the sample (x3, y3). A mark is thus
-// drawn two samples after the sample it marks.
+// drawn two samples after the sample it marks. The shape decides that there is a mark; its point
+// is then refined on the curve's formula between the neighbouring samples, so that the label is
+// right in both decimals.
 
 namespace {
 
@@ -62,6 +67,69 @@ bool RoundedPixel(double exact, int32_t& pixel) {
   return true;
 }
 
+// The extreme near x3 between its neighbours x4 and x2: the zero of the derivative where the
+// derivative is known exactly, else (and where the derivative does not change sign there) the
+// extreme of the values. It must be at least as high (low) as the sample, or it is no refinement.
+bool RefineExtreme(const Curve& curve, double left, double right, bool maximum, double sampleY,
+                   double& x) {
+  double root = 0.0, value = 0.0;
+  const bool exactDerivative = curve.kind != kGeneralFunction;
+  const bool found = (exactDerivative && BisectSignChange(curve, 1, left, right, root)) ||
+                     ExtremeOfValues(curve, 0, left, right, maximum, root);
+  if (!found || !CurveValue(curve, root, 0, value)) return false;
+  const double slack = 1e-9 * std::max(1.0, std::fabs(sampleY));
+  if (maximum ? value < sampleY - slack : value > sampleY + slack) return false;
+  x = root;
+  return true;
+}
+
+// The point of a mark: refined on the formula between the neighbouring samples, or where the
+// samples put it when the refinement does not converge there.
+void RefinedPoint(const GraphScreenState& visit, char letter, double& x, double& y) {
+  x = visit.xHistory[3];
+  y = visit.yHistory[3];
+  const Curve curve = CurveInHand(visit);
+  double refined = 0.0, value = 0.0;
+  bool found = false;
+  if (letter == 'W') {
+    // The shape spans five differences; the inflection lies among them.
+    found = BisectSignChange(curve, 2, visit.xHistory[5], visit.xHistory[1], refined);
+  } else {
+    found = RefineExtreme(curve, visit.xHistory[4], visit.xHistory[2], letter == 'H', y, refined);
+  }
+  if (found && CurveValue(curve, refined, 0, value)) {
+    x = refined;
+    y = value;
+  }
+}
+
+// The box a label covers, centred at (x, y).
+LabelBox BoxOfLabel(int x, int y, const std::string& text) {
+  const int halfWidth = TextWidth(text) / 2 + 1, halfHeight = TextHeight(text) / 2 + 1;
+  return {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight, 0, 0, 0};
+}
+
+bool Overlaps(const LabelBox& a, const LabelBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Two neighbouring samples can both show the shape of one point; refined, they are the same mark.
+bool AlreadyMarked(char letter, int x, int y) {
+  for (const LabelBox& drawn : state.markLabels) {
+    if (drawn.letter == letter && std::abs(drawn.crossX - x) <= 1 && std::abs(drawn.crossY - y) <= 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BoxIsFree(const LabelBox& box) {
+  for (const LabelBox& drawn : state.markLabels) {
+    if (Overlaps(box, drawn)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void FindExtremaAndInflections(GraphScreenState& visit) {
@@ -79,7 +147,9 @@ void FindExtremaAndInflections(GraphScreenState& visit) {
 }
 
 void MarkPoint(GraphScreenState& visit, char letter) {
-  MarkPointAt(visit, letter, visit.xHistory[3], visit.yHistory[3]);
+  double x = 0.0, y = 0.0;
+  RefinedPoint(visit, letter, x, y);
+  MarkPointAt(visit, letter, x, y);
 }
 
 void MarkPointAt(GraphScreenState& visit, char letter, double x3, double y3) {
@@ -96,6 +166,7 @@ void MarkPointAt(GraphScreenState& visit, char letter, double x3, double y3) {
         visit.markY < kMaxY - f - 5)) {
     return;
   }
+  if (AlreadyMarked(letter, visit.markX, visit.markY)) return;
   HideMousePointer();
   Line(visit.markX - 2, visit.markY - 2, visit.markX + 2, visit.markY + 2);
   Line(visit.markX - 2, visit.markY + 2, visit.markX + 2, visit.markY - 2);
@@ -114,13 +185,35 @@ void MarkPointAt(GraphScreenState& visit, char letter, double x3, double y3) {
   } else {
     visit.labelOffsetX = 0;
   }
-  if (letter == 'T' && visit.markY + 20 < kMaxY - f) {
+  const bool roomBelow = visit.markY + 20 < kMaxY - f;
+  const bool roomAbove = visit.markY - 20 > f;
+  if (letter == 'T' && roomBelow) {
     visit.labelOffsetY = 10;
-  } else if (visit.markY - 20 > f) {
+  } else if (roomAbove) {
     visit.labelOffsetY = -10;
   } else {
     visit.labelOffsetY = 10;
   }
-  OutTextXY(visit.markX + visit.labelOffsetX, visit.markY + visit.labelOffsetY, visit.markText);
+  // A label that would cover one already drawn in this picture goes to the other side of its
+  // cross, and is left out (the cross stays) when that side is taken too.
+  const int labelX = visit.markX + visit.labelOffsetX;
+  LabelBox box = BoxOfLabel(labelX, visit.markY + visit.labelOffsetY, visit.markText);
+  if (!BoxIsFree(box)) {
+    const bool otherSideFits = visit.labelOffsetY > 0 ? roomAbove : roomBelow;
+    visit.labelOffsetY = static_cast<int16_t>(-visit.labelOffsetY);
+    box = BoxOfLabel(labelX, visit.markY + visit.labelOffsetY, visit.markText);
+    if (!otherSideFits || !BoxIsFree(box)) {
+      // The cross alone: kept in the record so that the same point is not marked again, with a
+      // box that covers nothing.
+      state.markLabels.push_back({0, 0, -1, -1, letter, visit.markX, visit.markY});
+      ShowMousePointer();
+      return;
+    }
+  }
+  box.letter = letter;
+  box.crossX = visit.markX;
+  box.crossY = visit.markY;
+  state.markLabels.push_back(box);
+  OutTextXY(labelX, visit.markY + visit.labelOffsetY, visit.markText);
   ShowMousePointer();
 }

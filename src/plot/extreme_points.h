@@ -8,8 +8,15 @@
 // range, outside the antiderivative pass.
 void FindExtremaAndInflections(GraphScreenState& visit);
 
-// The cross and the label "letter(x|y)" for the sample (x3, y3) of the history.
+// The cross and the label "letter(x|y)" for the sample (x3, y3) of the history: the point refined
+// on the curve's formula between the neighbouring samples ('W' the zero of the second derivative,
+// 'H' and 'T' the zero of the derivative or the extreme of the values), or the sample itself
+// where the refinement does not converge.
 void MarkPoint(GraphScreenState& visit, char letter);
 
-// The same for the point (x, y) of the world.
+// The cross and the label "letter(x|y)" of a mark at the world point (x, y), in the marks'
+// colours and placement: nothing within five pixels of the frame, a minimum's label below its
+// cross and the others above, labels near an edge moved inwards. A label that would cover one
+// already drawn in the same picture goes to the other side of its cross, and is left out (the
+// cross stays) when both sides are taken.
 void MarkPointAt(GraphScreenState& visit, char letter, double x, double y);

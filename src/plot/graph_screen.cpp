@@ -27,6 +27,7 @@ void PreparePicture() {
   }
   DrawAxes(state.unitLength);
   ForgetCrosshair();
+  state.markLabels.clear();
   CaptureCrosshair();
 }
 

@@ -49,6 +49,14 @@ using EquationFileRecord = std::array<uint8_t, kEquationFileRecordSize>;
 // An image of a screen rectangle saved with GetImage.
 using SavedImage = std::vector<uint8_t>;
 
+// The box a mark's label covers on the picture, in pixels, edges included, and the mark's letter
+// and cross.
+struct LabelBox {
+  int left, top, right, bottom;
+  char letter;
+  int crossX, crossY;
+};
+
 struct ProgramState {
   EquationSet equations;
   ParameterTable parameters;
@@ -116,6 +124,8 @@ struct ProgramState {
   int16_t crosshairDrawnX = 0, crosshairDrawnY = 0;
   // Taken off for a moment (a print or screenshot of the picture), to be put back there.
   bool crosshairTakenOff = false;
+  // The boxes of the marks' labels drawn on the picture shown; a new picture starts without.
+  std::vector<LabelBox> markLabels;
   // A step of the sweep has hidden the pointer near the curve; the next step shows it again.
   bool pointerHiddenNearCurve = false;
   bool askDrawingRange = false;

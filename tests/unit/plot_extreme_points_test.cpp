@@ -2,6 +2,7 @@
 // their switches and common conditions, and the cross and label of a mark.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "graphics_test_support.h"
@@ -83,6 +84,7 @@ TEST_F(ExtremePointsTest, ShapesSwitchesAndCommonConditions) {
   for (const ShapeCase& c : kShapes) {
     SCOPED_TRACE(c.name);
     TheMachine().drawnTexts.clear();
+    state.markLabels.clear();  // each case a picture of its own
     state.showExtremePoints = c.extremes;
     state.showInflectionPoints = c.inflections;
     state.plusCommand = c.plus;
@@ -184,6 +186,7 @@ TEST_F(ExtremePointsTest, MarksNearTheEdges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.frame << " " << c.column << " " << c.row << c.letter);
     TheMachine().drawnTexts.clear();
+    state.markLabels.clear();  // each case a picture of its own
     state.frameMargin = static_cast<int16_t>(c.frame);
     GraphScreenState visit;
     visit.xHistory[3] = c.column - 319;
@@ -194,6 +197,77 @@ TEST_F(ExtremePointsTest, MarksNearTheEdges) {
     if (!c.drawn) continue;
     EXPECT_EQ(TheMachine().drawnTexts[0].x, c.column + c.labelDx);
     EXPECT_EQ(TheMachine().drawnTexts[0].y, c.row + c.labelDy);
+  }
+}
+
+// A label that would cover one drawn before in the same picture goes to the other side of its
+// cross; with both sides taken it is left out and the cross stays.
+TEST_F(ExtremePointsTest, LabelsNeverCoverEachOther) {
+  GraphScreenState visit;
+  MarkPointAt(visit, 'W', 0.0, 0.0);  // above the cross at (319, 239)
+  MarkPointAt(visit, 'W', 0.5, 0.0);  // 15 pixels to the right: below
+  MarkPointAt(visit, 'W', 1.0, 0.0);  // 30 to the right: both sides taken
+  MarkPointAt(visit, 'H', 5.0, 0.0);  // far enough: above again
+  const auto& texts = TheMachine().drawnTexts;
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "W(0.00|0.00)");
+  EXPECT_EQ(texts[0].y, 229);
+  EXPECT_EQ(texts[1].text, "W(0.50|0.00)");
+  EXPECT_EQ(texts[1].y, 249);
+  EXPECT_EQ(texts[2].text, "H(5.00|0.00)");
+  EXPECT_EQ(texts[2].y, 229);
+  EXPECT_EQ(Pixel(351, 241), 14) << "the cross of the label left out stays";
+  // A new picture starts without labels.
+  state.markLabels.clear();
+  TheMachine().drawnTexts.clear();
+  MarkPointAt(visit, 'W', 1.0, 0.0);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].y, 229);
+}
+
+// The mark stands at the point refined on the formula, not at the sample: a maximum between
+// samples a fifth of a pixel apart, an inflection, and a refinement that cannot converge.
+TEST_F(ExtremePointsTest, MarksAtTheRefinedPoint) {
+  struct Case {
+    const char* name;
+    FunctionKind kind;
+    int chainIndex;
+    const char* expression;
+    double x3, step;
+    char letter;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"x^3 - 3x maximum", kPolynomials, 0, "", -0.995, 1.0 / 150, 'H', "H(-1.00|2.00)"},
+      {"sin maximum sampled once a pixel", kStandardFunction, 1, "", 1.55, 1.0 / 30, 'H',
+       "H(1.57|1.00)"},
+      {"sin minimum", kStandardFunction, 1, "", -1.59, 1.0 / 30, 'T', "T(-1.57|-1.00)"},
+      {"expression maximum", kGeneralFunction, 0, "X*(2-X)", 1.004, 1.0 / 90, 'H',
+       "H(1.00|1.00)"},
+      {"x^3 - 3x inflection", kPolynomials, 0, "", 0.01, 1.0 / 150, 'W', "W(0.00|0.00)"},
+      // No sign change of the second derivative of sin near 1: the sample stays.
+      {"no convergence", kStandardFunction, 1, "", 1.0, 1.0 / 30, 'W', "W(1.00|0.84)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheMachine().drawnTexts.clear();
+    state.markLabels.clear();
+    GraphScreenState visit;
+    visit.kind = c.kind;
+    visit.chainIndex = static_cast<int16_t>(c.chainIndex);
+    visit.stepDivisor = 1.0 / c.step;
+    state.equations.expressionText = c.expression;
+    visit.coefficients[1][1] = 1;  // x^3 - 3x
+    visit.exponents[1][1] = 3;
+    visit.coefficients[2][1] = -3;
+    visit.exponents[2][1] = 1;
+    for (int k = 1; k <= 6; ++k) {
+      visit.xHistory[k] = c.x3 + (3 - k) * c.step;
+      visit.yHistory[k] = c.kind == kStandardFunction ? std::sin(visit.xHistory[k]) : 0.0;
+    }
+    MarkPoint(visit, c.letter);
+    ASSERT_EQ(TheMachine().drawnTexts.size(), 1u);
+    EXPECT_EQ(TheMachine().drawnTexts[0].text, c.label);
   }
 }
 
