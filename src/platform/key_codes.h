@@ -10,6 +10,10 @@ constexpr uint8_t kKeyTab = 9;
 constexpr uint8_t kKeyEnter = 13;
 constexpr uint8_t kKeyEsc = 27;
 
+// What a dialog's key holds before anything is typed: the bell character, which no dialog takes
+// for an answer.
+constexpr uint8_t kNoKey = 7;
+
 // The first code of an extended key; its scan code follows.
 constexpr uint8_t kExtendedKey = 0;
 

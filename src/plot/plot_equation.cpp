@@ -20,7 +20,7 @@
 namespace {
 
 // The command key while nothing has been asked: no command.
-constexpr char kNoCommand = 7;
+constexpr char kNoCommand = kNoKey;
 
 // The first member of the derivative chain of each standard function.
 int16_t FirstChainMember(StandardFunction function) {

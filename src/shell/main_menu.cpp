@@ -130,7 +130,7 @@ char ClickedItem(const std::vector<MenuItem>& items, int x, int y) {
 void MainMenu(char& menuKey, bool drawItemsEnabled) {
   const std::vector<MenuItem> items = ShownItems(drawItemsEnabled);
   DrawMenu(items);
-  menuKey = 7;
+  menuKey = kNoKey;
   MouseState& mouse = state.mouse;
   while (!IsMenuKey(menuKey)) {
     do {

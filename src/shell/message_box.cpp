@@ -10,7 +10,7 @@
 
 void ShowMessageBox(const char* text) {
   HideMousePointer();
-  state.dialogKey = 7;
+  state.dialogKey = kNoKey;
   DrawShadowedBox({.left = 27, .top = 10, .right = 54, .bottom = 15, .textColour = kYellow, .background = kRed});
   MoveCursor(1, 2);
   WriteText(text);

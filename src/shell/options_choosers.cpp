@@ -87,11 +87,11 @@ void ChooseStandardFunction() {
   ChooserField(28, 9, 45, 11, 42, 15, 55);
   SetTextColour(kBlink + kLightCyan);
   do {
-    state.dialogKey = 7;
+    state.dialogKey = kNoKey;
     state.standardFunction = state.standardFunction == 5 ? 1 : state.standardFunction + 1;
     WriteStandardFunctionName();
   } while (WaitForChooserInput() != ChooserInput::Accept);
   SetTextColour(kCyan);
   WriteStandardFunctionName();
-  state.dialogKey = 7;
+  state.dialogKey = kNoKey;
 }

@@ -17,7 +17,7 @@ bool IsOptionKey(char key) {
   return key == kKeyEnter || key == 'F' || key == 'L' || key == 'S' || key == 'T';
 }
 
-// The option whose line a left click at (x, y) hit, or 7 for none. The lines admit a cell or more
+// The option whose line a left click at (x, y) hit, or kNoKey for none. The lines admit a cell or more
 // beyond their text.
 char ClickedOption(int x, int y) {
   if (ButtonHit(x, y, 9, 12, 27)) return 'L';
@@ -25,7 +25,7 @@ char ClickedOption(int x, int y) {
   if (ButtonHit(x, y, 15, 12, 29)) return 'S';
   if (ButtonHit(x, y, 17, 12, 27)) return 'T';
   if (ButtonHit(x, y, 18, 36, 43)) return kKeyEnter;  // "   OK   "
-  return 7;
+  return kNoKey;
 }
 
 void WriteItem(const char* letter, const char* rest) {
@@ -84,7 +84,7 @@ void OptionsDialog() {
 
 void OptionsStep() {
   MouseState& mouse = state.mouse;
-  state.dialogKey = 7;
+  state.dialogKey = kNoKey;
   while (!IsOptionKey(state.dialogKey)) {
     bool keyWaiting = false;
     do {
@@ -123,5 +123,5 @@ void OptionsStep() {
     default:
       return;  // Enter: the options close
   }
-  state.dialogKey = 7;
+  state.dialogKey = kNoKey;
 }

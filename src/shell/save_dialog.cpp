@@ -64,7 +64,7 @@ constexpr DialogButton kNoButton{42, 47, 'N'};
 
 void SaveDialog() {
   HideMousePointer();
-  state.dialogKey = 7;
+  state.dialogKey = kNoKey;
   DrawShadowedBox({.left = 18, .top = 9, .right = 59, .bottom = 17, .textColour = kYellow, .background = kLightGrey});
 
   if (state.equations.kind == kStandardFunction) {

@@ -69,7 +69,7 @@ void StepToNextSquare(int& column, int& row) {
 }  // namespace
 
 void ShowTitleScreen() {
-  state.dialogKey = 7;
+  state.dialogKey = kNoKey;
   DrawTitlePicture();
   // Ten to twenty seconds; across midnight the difference stays negative and only a key ends it.
   const int start = TenSeconds();
