@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr uint64_t kFrameMs = 16;  // at most about 60 presents a second
 constexpr uint64_t kEventCheckMs = 4;
-// The shortest and the longest wait of a waiting program's poll; input ends it at once.
-constexpr int kShortestWaitMs = 2;
-constexpr int kLongestWaitMs = 1000;
 // While the speaker's audio still runs (a beep dying away), a wait ends in time to let it rest.
 constexpr int kLongestWaitWithAudioMs = 50;
 
@@ -64,55 +60,24 @@ void SdlBackend::Poll(PollKind kind) {
     SDL_GetMouseState(&x, &y);
     if (SDL_GetMouseFocus()) MovePointer(x, y);
   }
-  PresentIfDue();
-  // A waiting program gives the processor away until input comes or the picture must change.
-  const uint64_t now = SDL_GetTicks64();
-  const bool waiting = waitDetector_.Waiting(kind, TheMachine().screenVersion, now);
-  const bool tookEvents = waiting ? WaitForInput(WaitLimitMs(now)) : TakeEvents();
-  if (tookEvents) waitDetector_.NoteInput();
-  // A click shorter than the gap between two readings still shows in one reading.
-  TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
-  if (kind == PollKind::Mouse) pressedButtons_ = 0;
+  loop_.Poll(kind);
 }
 
-int SdlBackend::WaitLimitMs(uint64_t now) {
-  // No wait lasts longer than the quiet before it, so that a loop taken for waiting by mistake
-  // (one that works without drawing) is slowed, not stopped.
-  uint64_t limit = std::clamp<uint64_t>(waitDetector_.QuietMs(now), kShortestWaitMs, kLongestWaitMs);
-  const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+uint64_t SdlBackend::WallMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::system_clock::now().time_since_epoch()).count();
-  limit = std::min<uint64_t>(limit, 1000 - wallMs % 1000 + 1);  // just after the next second
-  const ShownState shown = CurrentShownState(TheMachine(), now);
-  if (shown.blinks) limit = std::min(limit, kBlinkHalfMs - now % kBlinkHalfMs);
-  if (shown != presented_ || presentWanted_) {
-    const uint64_t due = lastPresentCheckMs_ + kFrameMs;
-    limit = std::min<uint64_t>(limit, due > now ? due - now : 0);
-  }
-  if (audio_ && !audio_->RestWhenSilent()) limit = std::min<uint64_t>(limit, kLongestWaitWithAudioMs);
-  return static_cast<int>(limit);
 }
 
-bool SdlBackend::WaitForInput(int timeoutMs) {
+bool SdlBackend::WaitForInput(int limitMs) {
+  if (audio_ && !audio_->RestWhenSilent()) limitMs = std::min(limitMs, kLongestWaitWithAudioMs);
   SDL_Event event;
-  const bool any = SDL_WaitEventTimeout(&event, timeoutMs);
+  const bool any = SDL_WaitEventTimeout(&event, limitMs);
   lastEventCheckMs_ = SDL_GetTicks64();
   if (!any) return false;
   HandleEvent(event);
   // The wait has read the host's queue already; take the rest without reading it again.
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
   return true;
-}
-
-void SdlBackend::Sleep(int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  for (;;) {
-    TakeEvents();
-    PresentIfDue();
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left.count(), kFrameMs)));
-  }
-  waitDetector_.NotePause(SDL_GetTicks64());
 }
 
 WallClock SdlBackend::Now() { return HostWallClock(); }
@@ -127,7 +92,7 @@ void SdlBackend::Beep() {
   if (audio_) audio_->Beep();
 }
 
-bool SdlBackend::TakeEvents() {
+bool SdlBackend::TakeInput() {
   // Reading the host's queue costs a round trip to the display; loops that draw and poll read it
   // a few hundred times a second at most.
   const uint64_t now = SDL_GetTicks64();
@@ -161,14 +126,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (!mouse.installed) break;
       MovePointer(event.button.x, event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        heldButtons_ |= MouseButtonBit(event.button.button);
-        pressedButtons_ |= MouseButtonBit(event.button.button);
+        loop_.Buttons().Press(MouseButtonBit(event.button.button));
       } else {
-        heldButtons_ &= ~MouseButtonBit(event.button.button);
+        loop_.Buttons().Release(MouseButtonBit(event.button.button));
       }
       break;
     case SDL_WINDOWEVENT:
-      presentWanted_ = true;
+      loop_.WantPresent();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseWindow();
       break;
     default:
@@ -204,19 +168,8 @@ void SdlBackend::MovePointer(int windowX, int windowY) {
   PointerFromFraction(u, v, m.mode, m.mouse.x, m.mouse.y);
 }
 
-void SdlBackend::PresentIfDue() {
-  const uint64_t now = SDL_GetTicks64();
-  if (now - lastPresentCheckMs_ < kFrameMs) return;
-  lastPresentCheckMs_ = now;
-  const bool installed = TheMachine().mouse.installed;
-  if (installed != hostCursorHidden_) {
-    SDL_ShowCursor(installed ? SDL_DISABLE : SDL_ENABLE);  // the driver's pointer stands in for it
-    hostCursorHidden_ = installed;
-  }
-  const ShownState state = CurrentShownState(TheMachine(), now);
-  if (state == presented_ && !presentWanted_) return;
-  window_->Present(PresentedPicture(TheMachine(), state), presentWanted_);
-  presented_ = state;
-  presentWanted_ = false;
-  waitDetector_.NotePresent(SDL_GetTicks64());
+void SdlBackend::HideHostCursor(bool hidden) { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
+
+void SdlBackend::Present(const ShownState& state, bool whole) {
+  window_->Present(PresentedPicture(TheMachine(), state), whole);
 }

@@ -9,8 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
-#include "platform/presented_picture.h"
-#include "platform/wait_detector.h"
+#include "platform/host_loop.h"
 #include "platform/sdl/screen_window.h"
 #include "platform/sdl/speaker_audio.h"
 
@@ -20,47 +19,41 @@ struct WindowOptions {
   bool mute = false;
 };
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private HostSide {
  public:
   explicit SdlBackend(const WindowOptions& options);
   ~SdlBackend() override;
 
   void Poll(PollKind kind) override;
-  void Sleep(int ms) override;
+  void Sleep(int ms) override { loop_.Sleep(ms); }
   WallClock Now() override;
   int64_t ElapsedMs() override;
   void SetTone(int frequency_hz) override;
   void Beep() override;
 
  private:
-  // Moves pending host events into the machine; true when there were any.
-  bool TakeEvents();
+  // HostSide: SDL's clock, events, delay and window for the loop shared with the web page.
+  uint64_t SteadyMs() override { return SDL_GetTicks64(); }
+  uint64_t WallMs() override;
+  bool TakeInput() override;
+  bool WaitForInput(int limitMs) override;
+  void Pause(int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+  void HideHostCursor(bool hidden) override;
+  void Present(const ShownState& state, bool whole) override;
+
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   // The user closes the window: the run ends, after a question when the program has unsaved work.
   void CloseWindow();
   void MovePointer(int windowX, int windowY);
-  // Presents when the picture has changed and the last present is at least a frame ago.
-  void PresentIfDue();
-  // How long a waiting program may sleep: until the next thing that changes on screen without
-  // it (the clock's second, the blink, a present still due), and no longer than it has been quiet.
-  int WaitLimitMs(uint64_t now);
-  // Waits up to timeoutMs for host input and takes it, the speaker's audio resting meanwhile if it
-  // is silent; true when input came.
-  bool WaitForInput(int timeoutMs);
 
   std::unique_ptr<ScreenWindow> window_;
   std::unique_ptr<SpeakerAudio> audio_;
   uint64_t startTicks_ = 0;
   uint64_t lastEventCheckMs_ = 0;
-  uint64_t lastPresentCheckMs_ = 0;
-  ShownState presented_;
-  bool presentWanted_ = true;  // the window needs drawing whatever changed (shown, resized)
   // Quiet for 1 ms before a poll counts as waiting: its waits then grow with the quiet, so a
   // short threshold costs a misjudged loop little, and the clock's second a mere 1 ms of polling.
-  WaitDetector waitDetector_{1};
+  // Drawing into the window takes a while, which the program did not wait.
+  HostLoop loop_{*this, {.quietBeforeWaitMs = 1, .presentIsBusy = true}};
   ScreenMode polledMode_ = ScreenMode::Text;
-  bool hostCursorHidden_ = false;
-  int heldButtons_ = 0;     // the host's buttons down now
-  int pressedButtons_ = 0;  // pressed since the last mouse reading
 };

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/codepage437.h"
@@ -16,10 +14,6 @@
 #include "platform/web/dom_keys.h"
 
 namespace {
-
-constexpr double kFrameMs = 16;  // at most about 60 presents a second
-// The longest wait of a waiting program in the browser; input ends a wait at once.
-constexpr double kLongestWaitMs = 1000;
 
 // The kinds of events in the page's queue (kurvino-page.js).
 enum EventKind { kNone = 0, kText = 1, kKey = 2, kMove = 3, kButtonDown = 4, kButtonUp = 5, kPrint = 6 };
@@ -89,49 +83,23 @@ void ToRgba(const Picture& picture, std::vector<uint8_t>& rgba) {
 
 WebBackend::WebBackend() : startMs_(emscripten_get_now()) {}
 
-void WebBackend::Poll(PollKind kind) {
-  PresentIfDue();
-  const double now = emscripten_get_now();
-  bool tookEvents = TakeEvents();
-  if (waitDetector_.Waiting(kind, TheMachine().screenVersion, static_cast<uint64_t>(now)) && !tookEvents) {
-    YieldToBrowser(WaitLimitMs(now));
-    tookEvents = TakeEvents();
-  } else if (now - lastYieldMs_ >= kFrameMs) {
-    // A busy program: the browser shows the frame just presented and queues input.
-    YieldToBrowser(0);
-  }
-  if (tookEvents) waitDetector_.NoteInput();
-  // A click shorter than the gap between two readings still shows in one reading.
-  TheMachine().mouse.buttons = heldButtons_ | pressedButtons_;
-  if (kind == PollKind::Mouse) pressedButtons_ = 0;
+uint64_t WebBackend::SteadyMs() { return static_cast<uint64_t>(emscripten_get_now()); }
+
+uint64_t WebBackend::WallMs() { return static_cast<uint64_t>(emscripten_date_now()); }
+
+bool WebBackend::WaitForInput(int limitMs) {
+  if (TakeInput()) return true;
+  YieldToBrowser(limitMs);
+  return TakeInput();
 }
 
-void WebBackend::Sleep(int ms) {
-  const double end = emscripten_get_now() + ms;
-  for (;;) {
-    TakeEvents();
-    PresentIfDue();
-    const double left = end - emscripten_get_now();
-    if (left <= 0) break;
-    YieldToBrowser(static_cast<int>(std::min(left, kFrameMs)));
-  }
-  waitDetector_.NotePause(static_cast<uint64_t>(emscripten_get_now()));
-}
-
-// Until the clock's second turns or, where something blinks, the blink changes; never longer than
-// the program has been quiet, so that a loop taken for waiting by mistake is slowed, not stopped.
-int WebBackend::WaitLimitMs(double now) const {
-  double limit = std::clamp(static_cast<double>(waitDetector_.QuietMs(static_cast<uint64_t>(now))), 2.0, kLongestWaitMs);
-  limit = std::min(limit, 1000 - std::fmod(emscripten_date_now(), 1000.0) + 1);
-  if (CurrentShownState(TheMachine(), static_cast<uint64_t>(now)).blinks) {
-    limit = std::min(limit, kBlinkHalfMs - std::fmod(now, static_cast<double>(kBlinkHalfMs)) + 1);
-  }
-  return static_cast<int>(limit);
+void WebBackend::BusyTurn(uint64_t nowMs) {
+  if (nowMs >= lastYieldMs_ + HostLoop::kFrameMs) YieldToBrowser(0);
 }
 
 void WebBackend::YieldToBrowser(int ms) {
   web_wait(ms);
-  lastYieldMs_ = emscripten_get_now();
+  lastYieldMs_ = SteadyMs();
 }
 
 WallClock WebBackend::Now() { return HostWallClock(); }
@@ -144,7 +112,7 @@ void WebBackend::Beep() { web_beep(); }
 
 void WebBackend::NoteFileWritten() { web_files_written(); }
 
-bool WebBackend::TakeEvents() {
+bool WebBackend::TakeInput() {
   Machine& m = TheMachine();
   bool any = false;
   PageEvent event;
@@ -169,10 +137,9 @@ bool WebBackend::TakeEvents() {
         if (!m.mouse.installed) break;
         MovePointer(event.u, event.v);
         if (event.kind == kButtonDown) {
-          heldButtons_ |= MouseButtonBitForDom(event.button);
-          pressedButtons_ |= MouseButtonBitForDom(event.button);
+          loop_.Buttons().Press(MouseButtonBitForDom(event.button));
         } else {
-          heldButtons_ &= ~MouseButtonBitForDom(event.button);
+          loop_.Buttons().Release(MouseButtonBitForDom(event.button));
         }
         break;
       case kPrint:
@@ -191,24 +158,14 @@ void WebBackend::MovePointer(double u, double v) {
   PointerFromFraction(u, v, m.mode, m.mouse.x, m.mouse.y);
 }
 
-void WebBackend::PresentIfDue() {
-  const double now = emscripten_get_now();
-  if (now - lastPresentCheckMs_ < kFrameMs) return;
-  lastPresentCheckMs_ = now;
-  const bool installed = TheMachine().mouse.installed;
-  if (installed != hostCursorHidden_) {
-    web_hide_host_cursor(installed);  // the driver's pointer stands in for it
-    hostCursorHidden_ = installed;
-  }
-  const ShownState state = CurrentShownState(TheMachine(), static_cast<uint64_t>(now));
-  if (state == presented_ && !presentWanted_) return;
+void WebBackend::HideHostCursor(bool hidden) { web_hide_host_cursor(hidden); }
+
+void WebBackend::Present(const ShownState& state, bool whole) {
   const Picture picture = PresentedPicture(TheMachine(), state);
   ToRgba(picture, rgba_);
   const bool cursorDrawn = TheMachine().mode == ScreenMode::Text && state.blinkOn && state.cursorColumn > 0;
   web_present(rgba_.data(), picture.width, picture.height, cursorDrawn ? state.cursorColumn : 0,
               cursorDrawn ? state.cursorRow : 0, state.pointerShown, state.pointerX, state.pointerY);
-  presented_ = state;
-  presentWanted_ = false;
 }
 
 void WebBackend::SaveScreenshot() {

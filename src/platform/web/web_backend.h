@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/presented_picture.h"
-#include "platform/wait_detector.h"
+#include "platform/host_loop.h"
 
-class WebBackend final : public Backend {
+class WebBackend final : public Backend, private HostSide {
  public:
   WebBackend();
 
-  void Poll(PollKind kind) override;
-  void Sleep(int ms) override;
+  void Poll(PollKind kind) override { loop_.Poll(kind); }
+  void Sleep(int ms) override { loop_.Sleep(ms); }
   WallClock Now() override;
   int64_t ElapsedMs() override;
   void SetTone(int frequency_hz) override;
@@ -27,25 +26,25 @@ class WebBackend final : public Backend {
   void NoteFileWritten() override;
 
  private:
-  // Moves the queued browser events into the machine; true when there were any.
-  bool TakeEvents();
-  // Presents when the picture has changed and the last present is at least a frame ago.
-  void PresentIfDue();
-  // How long a waiting program gives control to the browser.
-  int WaitLimitMs(double now) const;
+  // HostSide: the browser's clocks, the page's event queue, the hand-overs to the browser and the
+  // canvas, for the loop shared with the window.
+  uint64_t SteadyMs() override;
+  uint64_t WallMs() override;
+  bool TakeInput() override;
+  bool WaitForInput(int limitMs) override;
+  // A busy program gives the browser one turn a frame, to show what it drew and queue input.
+  void BusyTurn(uint64_t nowMs) override;
+  void Pause(int ms) override { YieldToBrowser(ms); }
+  void HideHostCursor(bool hidden) override;
+  void Present(const ShownState& state, bool whole) override;
+
   // Hands control to the browser for up to ms milliseconds; input ends the wait at once.
   void YieldToBrowser(int ms);
   void MovePointer(double u, double v);
   void SaveScreenshot();
 
   double startMs_ = 0;
-  double lastPresentCheckMs_ = -1e9;
-  double lastYieldMs_ = 0;
-  ShownState presented_;
-  bool presentWanted_ = true;
-  bool hostCursorHidden_ = false;
-  WaitDetector waitDetector_;
-  int heldButtons_ = 0;     // the browser's buttons down now
-  int pressedButtons_ = 0;  // pressed since the last mouse reading
+  uint64_t lastYieldMs_ = 0;
+  HostLoop loop_{*this, {.quietBeforeWaitMs = 8, .presentIsBusy = false}};
   std::vector<uint8_t> rgba_;
 };
