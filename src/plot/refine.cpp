@@ -145,33 +145,32 @@ struct Probe {
 // The golden-section search for the smallest of score(f) on [a, b]; false when a point has no
 // value.
 template <typename Score>
-bool GoldenSection(const Curve& curve, int extraOrder, double a, double b, Score score,
-                   Probe& best) {
+bool GoldenSection(const ValueFunction& f, double a, double b, Score score, Probe& best) {
   if (a > b) std::swap(a, b);
   const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
   double c = b - ratio * (b - a), d = a + ratio * (b - a);
   double fc = 0.0, fd = 0.0;
-  if (!CurveValue(curve, c, extraOrder, fc) || !CurveValue(curve, d, extraOrder, fd)) return false;
+  if (!f(c, fc) || !f(d, fd)) return false;
   for (int i = 0; i < 200 && (b - a) > 1e-10 * std::max(1.0, std::fabs(a) + std::fabs(b)); ++i) {
     if (score(fc) <= score(fd)) {
       b = d;
       d = c;
       fd = fc;
       c = b - ratio * (b - a);
-      if (!CurveValue(curve, c, extraOrder, fc)) return false;
+      if (!f(c, fc)) return false;
     } else {
       a = c;
       c = d;
       fc = fd;
       d = a + ratio * (b - a);
-      if (!CurveValue(curve, d, extraOrder, fd)) return false;
+      if (!f(d, fd)) return false;
     }
   }
   best = score(fc) <= score(fd) ? Probe{c, fc} : Probe{d, fd};
   // The ends themselves may be better than the inside (a curve falling over the whole span).
   for (double end : {a, b}) {
     double value = 0.0;
-    if (CurveValue(curve, end, extraOrder, value) && score(value) < score(best.value)) {
+    if (f(end, value) && score(value) < score(best.value)) {
       best = {end, value};
     }
   }
@@ -225,9 +224,17 @@ bool CurveValue(const Curve& curve, double x, int extraOrder, double& y) {
   return true;
 }
 
+ValueFunction CurveFunction(const Curve& curve, int extraOrder) {
+  return [&curve, extraOrder](double x, double& y) { return CurveValue(curve, x, extraOrder, y); };
+}
+
 bool BisectSignChange(const Curve& curve, int extraOrder, double a, double b, double& root) {
+  return BisectSignChange(CurveFunction(curve, extraOrder), a, b, root);
+}
+
+bool BisectSignChange(const ValueFunction& f, double a, double b, double& root) {
   double fa = 0.0, fb = 0.0;
-  if (!CurveValue(curve, a, extraOrder, fa) || !CurveValue(curve, b, extraOrder, fb)) return false;
+  if (!f(a, fa) || !f(b, fb)) return false;
   if (fa == 0.0) {
     root = a;
     return true;
@@ -242,7 +249,7 @@ bool BisectSignChange(const Curve& curve, int extraOrder, double a, double b, do
     const double middle = a + (b - a) / 2.0;
     if (middle == a || middle == b) break;  // neighbouring numbers: as close as it gets
     double fm = 0.0;
-    if (!CurveValue(curve, middle, extraOrder, fm)) return false;
+    if (!f(middle, fm)) return false;
     if (fm == 0.0) {
       root = middle;
       return true;
@@ -261,12 +268,31 @@ bool BisectSignChange(const Curve& curve, int extraOrder, double a, double b, do
   return true;
 }
 
+bool DomainEdge(const ValueFunction& f, double inside, double outside, double& edge) {
+  double value = 0.0;
+  if (!f(inside, value) || f(outside, value)) return false;
+  for (int i = 0; i < 2000; ++i) {
+    const double middle = inside + (outside - inside) / 2.0;
+    if (middle == inside || middle == outside) break;
+    if (f(middle, value)) {
+      inside = middle;
+    } else {
+      outside = middle;
+    }
+  }
+  edge = inside;
+  return true;
+}
+
 bool MinimumOfMagnitude(const Curve& curve, int extraOrder, double a, double b, double& x,
                         double& magnitude) {
+  return MinimumOfMagnitude(CurveFunction(curve, extraOrder), a, b, x, magnitude);
+}
+
+bool MinimumOfMagnitude(const ValueFunction& f, double a, double b, double& x,
+                        double& magnitude) {
   Probe best{};
-  if (!GoldenSection(curve, extraOrder, a, b, [](double f) { return std::fabs(f); }, best)) {
-    return false;
-  }
+  if (!GoldenSection(f, a, b, [](double value) { return std::fabs(value); }, best)) return false;
   x = best.x;
   magnitude = std::fabs(best.value);
   return true;
@@ -276,7 +302,8 @@ bool ExtremeOfValues(const Curve& curve, int extraOrder, double a, double b, boo
                      double& x) {
   Probe best{};
   const double sign = maximum ? -1.0 : 1.0;
-  if (!GoldenSection(curve, extraOrder, a, b, [sign](double f) { return sign * f; }, best)) {
+  if (!GoldenSection(CurveFunction(curve, extraOrder), a, b,
+                     [sign](double value) { return sign * value; }, best)) {
     return false;
   }
   x = best.x;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "plot/graph_screen_state.h"
@@ -53,18 +54,33 @@ Curve CurveInHand(const GraphScreenState& visit);
 // A result that is no finite number counts as no value.
 bool CurveValue(const Curve& curve, double x, int extraOrder, double& y);
 
+// A function of x alone, its value into y, false where it has none: a curve at a fixed derivative
+// order, or the difference of two curves, whose zeros are their intersections.
+using ValueFunction = std::function<bool(double x, double& y)>;
+
+// The curve differentiated extraOrder further times as such a function; it refers to `curve`,
+// which must outlive it.
+ValueFunction CurveFunction(const Curve& curve, int extraOrder);
+
 // Bisection of a sign change of the curve (differentiated extraOrder times) between a and b, in
 // either order: both ends need a value and values of opposite sign (or one of them exactly 0,
 // which is then the root). The bracket is halved until its ends are neighbouring numbers, so the
 // root is exact to the last bit. False, and root unchanged, when an end or a midpoint has no value
 // or when the values grow instead of shrinking as the bracket closes in (a pole, not a zero).
 bool BisectSignChange(const Curve& curve, int extraOrder, double a, double b, double& root);
+bool BisectSignChange(const ValueFunction& f, double a, double b, double& root);
+
+// The edge of f's domain between `inside` (where f has a value) and `outside` (where it has
+// none), in either order, by halving until the two are neighbouring numbers: the last place with
+// a value into edge. False when `inside` has no value or `outside` has one.
+bool DomainEdge(const ValueFunction& f, double inside, double outside, double& edge);
 
 // The smallest magnitude |f| on [a, b] (golden-section search, to about 1e-9 relative in x):
 // its place into x and its magnitude into magnitude. For a zero where the curve only touches the
 // axis. False when a point tried has no value.
 bool MinimumOfMagnitude(const Curve& curve, int extraOrder, double a, double b, double& x,
                         double& magnitude);
+bool MinimumOfMagnitude(const ValueFunction& f, double a, double b, double& x, double& magnitude);
 
 // The largest (maximum true) or smallest value of f on [a, b] by golden-section search, its place
 // into x. For an extreme of a curve whose derivative is not known exactly. False when a point
