@@ -37,11 +37,11 @@ constexpr const char* kRightBarHelp[] = {
     "neue Funktion eingeben <N>",
     "Zeichnungsbereich aufheben <Z>",
     "Stammfunktion zeichnen <T>",
-    nullptr,
-    nullptr,
-    nullptr,
+    "Nullstellen zeichnen <X>",
+    "Schnittpunkte zeichnen <C>",
+    "Tangente zeichnen <Y>",
     "Kurve verfolgen <O>",
-    nullptr,
+    "Wertetabelle zeigen <J>",
     "Bild vergr\x94\xE1" "ern <V>",
     "Bild verkleinern <U>",
     "n\x84" "chste Scharkurve zeichnen <Q>",
@@ -119,6 +119,13 @@ void SetCommandBarLook(bool active) {
   OutTextXY(10, 248, "f");
   Line(7, 243, 12, 243);
   OutTextXY(630, 127, "T");
+
+  SetColor(k2);
+  OutTextXY(630, 167, "X");
+  OutTextXY(630, 247, "Y");
+  OutTextXY(630, 327, "J");
+  if (!state.secondCurveInPicture) SetColor(kGreyedColour);
+  OutTextXY(630, 207, "C");
 
   SetFillStyle(kSolidFill, k2);
   Bar(2, 401, 17, 417);

@@ -72,7 +72,7 @@ void WaitOverFrame(char& key) {
 }  // namespace
 
 bool IsCommandKey(char key) {
-  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABDEFGHIKLMNOPQRSTUVWZ^", key));
+  return key == kKeyEnter || key == kKeyEsc || key == ' ' || (key != 0 && std::strchr("+ABCDEFGHIJKLMNOPQRSTUVWXYZ^", key));
 }
 
 void WaitForCommand(char& key) {

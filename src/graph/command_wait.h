@@ -4,9 +4,9 @@
 
 #include "graph/crosshair.h"
 
-// The characters that end the wait as commands: Enter, Esc, blank, "+", A B D E F G H I K L M N O P
-// Q R S T U V W Z and "^". An extended key reaches the wait as the letter of its scan code: the
-// arrows as H K M P, Home as G, End as O, PgUp as I, PgDn as Q, Del as S.
+// The characters that end the wait as commands: Enter, Esc, blank, "+", and the letters A to Z. An
+// extended key reaches the wait as the letter of its scan code: the arrows as H K M P, Home as G,
+// End as O, PgUp as I, PgDn as Q, Del as S.
 bool IsCommandKey(char key);
 
 // Returns when a command key was typed (`key` holds it, upper-cased) or the left or right button

@@ -38,14 +38,18 @@ constexpr ButtonSymbol kSymbols[] = {
     {{{"N", 628, 49, 630, 47}}, kYellow},
     {{{"Z", 628, 89, 630, 87}}, kYellow},
     {{{"T", 628, 129, 630, 127}}, kYellow},
+    {{{"X", 628, 169, 630, 167}}, kYellow},
+    {{{"C", 628, 209, 630, 207}}, kYellow},
+    {{{"Y", 628, 249, 630, 247}}, kYellow},
     {{{"O", 628, 289, 630, 287}}, kYellow},
+    {{{"J", 628, 329, 630, 327}}, kYellow},
     {{{"V", 628, 369, 630, 367}}, kYellow},
     {{{"U", 628, 409, 630, 407}}, kYellow},
     {{{"Q", 628, 449, 630, 447}}, kYellow},
 };
 
 // The tops of the buttons on the right bar below the frame-off button.
-constexpr int kRightButtonTops[] = {40, 80, 120, 280, 360, 400, 440};
+constexpr int kRightButtonTops[] = {40, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440};
 
 // The stroke through the "f"; its shadow lies 2 pixels to the right and below.
 constexpr int kStrokeLeft = 7, kStrokeRight = 12, kStrokeRow = 243;

@@ -69,8 +69,8 @@ bool IsDot(int x, int y) { return GetPixel(x, y) == kDotColour; }
 
 bool InsideInnerPicture(int x, int y) { return 30 < x && x < 610 && 30 < y && y < 450; }
 
-// Waits for a left click into the inner picture (true, the pointer position in x and y), or for a
-// right click or Esc (false). A left click outside the inner picture is ignored.
+}  // namespace
+
 bool WaitForAreaClick(GraphScreenState& visit, int& x, int& y) {
   ShowMousePointer();
   for (;;) {
@@ -93,8 +93,6 @@ bool WaitForAreaClick(GraphScreenState& visit, int& x, int& y) {
   // Esc ends the command even when it came with a left click.
   return state.lastButtons == 1 && visit.areaKey != kKeyEsc;
 }
-
-}  // namespace
 
 bool IsPassable(int x, int y) {
   // GetPixel gives 0 off the screen; a region never reaches beyond it.

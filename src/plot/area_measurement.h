@@ -9,6 +9,11 @@
 // every further click, until Esc or a right click.
 void AreaCommand(GraphScreenState& visit);
 
+// Waits for a left click into the inner picture (true, the pointer position in x and y), or for a
+// right click or Esc (false); keys are read as they come, so none is left for the command loop. A
+// left click outside the inner picture is ignored. The wait of "A" and of "Y".
+bool WaitForAreaClick(GraphScreenState& visit, int& x, int& y);
+
 // Measures the region around the clicked pixel (x, y), shows the running total, waits for the
 // next click and measures again; returns when the user ends the command. The picture is left as
 // it was apart from the red dots and the status-bar text.

@@ -5,10 +5,13 @@
 #include "graph/graph_labels.h"
 #include "platform/key_codes.h"
 #include "plot/area_measurement.h"
+#include "plot/curve_discussion.h"
 #include "plot/family_stepping.h"
 #include "plot/input_dialogs.h"
 #include "plot/navigation.h"
 #include "plot/printing.h"
+#include "plot/tangent.h"
+#include "plot/value_table.h"
 #include "plot/trace.h"
 
 namespace {
@@ -34,7 +37,11 @@ ClickRegion RightBarRegion(int y) {
   if (Between(40, y, 60)) return ClickRegion::NewFunction;
   if (Between(80, y, 100)) return ClickRegion::ResetDrawingRange;
   if (Between(120, y, 140)) return ClickRegion::Antiderivative;
+  if (Between(160, y, 180)) return ClickRegion::Zeros;
+  if (Between(200, y, 220)) return ClickRegion::Intersections;
+  if (Between(240, y, 260)) return ClickRegion::Tangent;
   if (Between(280, y, 300)) return ClickRegion::Trace;
+  if (Between(320, y, 340)) return ClickRegion::ValueTable;
   if (Between(360, y, 380)) return ClickRegion::ZoomIn;
   if (Between(400, y, 420)) return ClickRegion::ZoomOut;
   if (Between(440, y, 460)) return ClickRegion::FamilyStep;
@@ -81,6 +88,9 @@ ClickRegion RegionAt(int x, int y, FunctionKind kind) {
     case ClickRegion::InverseFunction:
     case ClickRegion::Antiderivative:
       return OffersDerivedCurves(kind) ? region : ClickRegion::None;
+    case ClickRegion::Intersections:
+      // Greyed while the picture holds one curve; the key still answers why.
+      return state.secondCurveInPicture ? region : ClickRegion::None;
     default:
       return region;
   }
@@ -168,6 +178,18 @@ void DispatchCommand(GraphScreenState& visit) {
     visit.redrawAfterCommand = false;
   } else if (KeyOrClick('T', ClickRegion::Antiderivative, visit)) {
     visit.antiderivativePass = true;
+  } else if (KeyOrClick('X', ClickRegion::Zeros, visit)) {
+    state.showZeros = !state.showZeros;
+    Rebuild();
+  } else if (KeyOrClick('C', ClickRegion::Intersections, visit)) {
+    MarkIntersections(visit);
+    visit.redrawAfterCommand = false;
+  } else if (KeyOrClick('Y', ClickRegion::Tangent, visit)) {
+    TangentCommand(visit);
+    visit.redrawAfterCommand = false;
+  } else if (KeyOrClick('J', ClickRegion::ValueTable, visit)) {
+    ValueTableCommand(visit);
+    visit.redrawAfterCommand = false;
   } else if (KeyOrClick('V', ClickRegion::ZoomIn, visit)) {
     Zoom(visit, true);
   } else if (KeyOrClick('U', ClickRegion::ZoomOut, visit)) {

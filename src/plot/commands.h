@@ -29,6 +29,10 @@ enum class ClickRegion {
   ZoomIn,
   ZoomOut,
   FamilyStep,
+  Zeros,
+  Intersections,
+  Tangent,
+  ValueTable,
 };
 
 // The region at the pointer (x, y) for the equations of `kind`.

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "plot/drawn_curves.h"
 #include "plot/family_stepping.h"
 #include "plot/plot_equation.h"
 
@@ -29,6 +30,7 @@ void PreparePicture() {
   ForgetCrosshair();
   state.markLabels.clear();
   CaptureCrosshair();
+  ForgetDrawnCurves();
 }
 
 // The print cut lines start outside the screen for every picture.

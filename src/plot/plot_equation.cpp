@@ -14,6 +14,7 @@
 #include "platform/key_codes.h"
 #include "platform/mouse.h"
 #include "plot/commands.h"
+#include "plot/curve_discussion.h"
 #include "plot/derivatives.h"
 #include "plot/sweep.h"
 
@@ -165,6 +166,7 @@ void PlotEquation(const ExponentTable& exponents, const CoefficientTable& coeffi
   do {
     SetSweepBounds(*visit);
     Sweep(*visit);
+    DiscussDrawnCurve(*visit);
     CommandLoop(*visit);
     AfterCommand(*visit);
   } while (state.commandKey != kKeyEsc);

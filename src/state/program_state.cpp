@@ -22,6 +22,8 @@ void ResetDefaults() {
   state.crossImagesPending = true;
   state.crosshairShown = false;
   state.showInflectionPoints = false;
+  state.showZeros = false;
+  state.secondCurveInPicture = false;
   state.integralShading = false;
   state.plusCommand = false;
   state.inverseShown = false;

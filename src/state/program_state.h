@@ -114,6 +114,10 @@ struct ProgramState {
   bool valueUndefined = false;
   bool showExtremePoints = false;
   bool showInflectionPoints = false;
+  // "X": the zeros of the curves drawn, and for a rational function its poles and asymptote.
+  bool showZeros = false;
+  // The picture holds two curves whose intersections "C" can find.
+  bool secondCurveInPicture = false;
   bool inverseShown = false;
   bool plusCommand = false;
   bool integralShading = false;

@@ -59,11 +59,13 @@ class CommandBarTest : public FreshGraphicsTest {
 
 // Each symbol in its active colour, or grey (7) in the quiet look and where the command is not
 // available: S without a general expression with a parameter in use, f and T without a general
-// expression at order 0, N without a general expression, Z without a drawing range.
+// expression at order 0, N without a general expression, Z without a drawing range, C while the
+// picture holds one curve.
 TEST_F(CommandBarTest, ActiveAndQuietLooks) {
   struct Look {
-    int minus, enter, in, s, f, n, z, t, others;  // others: W, LE, A, B and the printer button
+    int minus, enter, in, s, f, n, z, t, others;  // others: W, LE, A, B, X, Y, J, the printer
     int q, moving;                                // moving: O, V and U
+    int c;
   };
   const struct {
     const char* name;
@@ -72,14 +74,16 @@ TEST_F(CommandBarTest, ActiveAndQuietLooks) {
     bool parameterUsed;
     int order;
     bool drawingRange;
+    bool secondCurve;
     Look look;
   } cases[] = {
-      {"all available", true, kGeneralFunction, true, 0, true, {15, 15, 10, 14, 14, 14, 14, 14, 14, 14, 14}},
-      {"quiet", false, kGeneralFunction, true, 0, true, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
-      {"polynomials", true, kPolynomials, true, 0, true, {15, 15, 10, 7, 7, 7, 14, 7, 14, 7, 14}},
-      {"no parameter", true, kGeneralFunction, false, 0, true, {15, 15, 10, 7, 14, 14, 14, 14, 14, 7, 14}},
-      {"a derivative", true, kGeneralFunction, true, 1, true, {15, 15, 10, 14, 7, 14, 14, 7, 14, 14, 14}},
-      {"no drawing range", true, kGeneralFunction, true, 0, false, {15, 15, 10, 14, 14, 14, 7, 14, 14, 14, 14}},
+      {"all available", true, kGeneralFunction, true, 0, true, true, {15, 15, 10, 14, 14, 14, 14, 14, 14, 14, 14, 14}},
+      {"quiet", false, kGeneralFunction, true, 0, true, true, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
+      {"polynomials", true, kPolynomials, true, 0, true, true, {15, 15, 10, 7, 7, 7, 14, 7, 14, 7, 14, 14}},
+      {"no parameter", true, kGeneralFunction, false, 0, true, true, {15, 15, 10, 7, 14, 14, 14, 14, 14, 7, 14, 14}},
+      {"a derivative", true, kGeneralFunction, true, 1, true, true, {15, 15, 10, 14, 7, 14, 14, 7, 14, 14, 14, 14}},
+      {"no drawing range", true, kGeneralFunction, true, 0, false, true, {15, 15, 10, 14, 14, 14, 7, 14, 14, 14, 14, 14}},
+      {"one curve", true, kPolynomials, false, 0, false, false, {15, 15, 10, 7, 7, 7, 7, 7, 14, 7, 14, 7}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,6 +92,7 @@ TEST_F(CommandBarTest, ActiveAndQuietLooks) {
     state.parameters.used[0] = c.parameterUsed;
     state.derivativeOrder = static_cast<int16_t>(c.order);
     if (c.drawingRange) state.xRangeMin = -2.0;
+    state.secondCurveInPicture = c.secondCurve;
     SetCommandBarLook(c.active);
     const Look& look = c.look;
     EXPECT_EQ(GetPixel(10, 10), look.minus);
@@ -110,6 +115,10 @@ TEST_F(CommandBarTest, ActiveAndQuietLooks) {
     EXPECT_EQ(TextColourAt("O", 630, 287), look.moving);
     EXPECT_EQ(TextColourAt("V", 630, 367), look.moving);
     EXPECT_EQ(TextColourAt("U", 630, 407), look.moving);
+    EXPECT_EQ(TextColourAt("C", 630, 207), look.c);
+    EXPECT_EQ(TextColourAt("X", 630, 167), look.others);
+    EXPECT_EQ(TextColourAt("Y", 630, 247), look.others);
+    EXPECT_EQ(TextColourAt("J", 630, 327), look.others);
     EXPECT_EQ(GetPixel(2, 402), look.others);
     EXPECT_EQ(GetPixel(11, 406), 15);  // the printer's sheet is drawn again
     EXPECT_EQ(GetPixel(19, 60), 0);    // button edges stay
@@ -151,9 +160,14 @@ TEST_F(CommandBarTest, HelpLineForTheButtonUnderThePointer) {
       {630, 50, "neue Funktion eingeben <N>"},
       {630, 90, "Zeichnungsbereich aufheben <Z>"},
       {639, 130, "Stammfunktion zeichnen <T>"},
-      {630, 170, nullptr},
+      {630, 170, "Nullstellen zeichnen <X>"},
+      {630, 210, "Schnittpunkte zeichnen <C>"},
+      {630, 259, "Tangente zeichnen <Y>"},
+      {630, 260, nullptr},
       {630, 290, "Kurve verfolgen <O>"},
       {630, 300, nullptr},
+      {630, 320, "Wertetabelle zeigen <J>"},
+      {630, 340, nullptr},
       {630, 370, "Bild vergr\x94\xE1" "ern <V>"},
       {630, 410, "Bild verkleinern <U>"},
       {630, 459, "n\x84" "chste Scharkurve zeichnen <Q>"},

@@ -256,8 +256,12 @@ TEST_F(CommandWaitTest, CommandKeysByKindAndState) {
       {"+", kPolynomials, false, 0, kOverPicture, '+', 0},
       {"^", kPolynomials, false, 0, kOverPicture, '^', 0},
       {"r", kPolynomials, false, 0, kOverPicture, 'R', 0},
-      {"x", kPolynomials, false, 0, kOverPicture, 0, 'X'},
-      {"x", kPolynomials, false, 0, kOverFrame, 0, 0},
+      {"1", kPolynomials, false, 0, kOverPicture, 0, '1'},
+      {"1", kPolynomials, false, 0, kOverFrame, 0, 0},
+      {"x", kPolynomials, false, 0, kOverFrame, 'X', 0},
+      {"c", kStandardFunction, false, 2, kOverPicture, 'C', 0},
+      {"y", kRationalFunction, false, 0, kOverPicture, 'Y', 0},
+      {"j", kGeneralFunction, false, 1, kOverFrame, 'J', 0},
       {"s", kGeneralFunction, true, 0, kOverPicture, 'S', 0},
       {"s", kGeneralFunction, true, 2, kOverPicture, 'S', 0},
       {"s", kGeneralFunction, false, 0, kOverPicture, 0, 0},
@@ -310,15 +314,17 @@ TEST_F(CommandWaitTest, ACommandOverTheFrameKeepsTheKeysTypedAfterIt) {
 
 TEST(CommandKeys, TheSetOfCommands) {
   // The letters of the first commands, and those of moving around: Home (G), the arrows (H, K, M,
-  // P), the trace (O, End), the family step (Q, PgDn), the zoom (U, V). None of the new ones was a
-  // command before, so none takes an old command's place.
+  // P), the trace (O, End), the family step (Q, PgDn), the zoom (U, V), and of the curve
+  // discussion: zeros (X), intersections (C), tangent (Y), value table (J). None of the new ones was
+  // a command before, so none takes an old command's place.
   const std::string first = "ABDEFILNRSTWZ";
   const std::string moving = "GHKMOPQUV";
-  for (char key : moving) EXPECT_EQ(first.find(key), std::string::npos) << key;
+  const std::string discussion = "CJXY";
+  for (char key : moving + discussion) EXPECT_EQ(first.find(key), std::string::npos) << key;
   for (int c = 0; c < 256; ++c) {
     const char key = static_cast<char>(c);
     const bool command = c == 13 || c == 27 || c == ' ' || c == '+' || c == '^' ||
-                         (first + moving).find(key) != std::string::npos;
+                         (first + moving + discussion).find(key) != std::string::npos;
     EXPECT_EQ(IsCommandKey(key), command) << c;
   }
 }
