@@ -10,6 +10,7 @@
 #include "graph/command_bar.h"
 #include "graph/coordinates.h"
 #include "graph/number_text.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "plot/drawn_curves.h"
@@ -33,13 +34,10 @@ bool SearchSpan(double& from, double& to) {
 
 double SearchStep() { return 1.0 / (kSamplesPerPixel * state.unitLength); }
 
-// Half a pixel in world units: below it a smallest |f| may be a place where f touches the axis.
-double HalfPixel() { return 0.5 / state.unitLength; }
-
 std::vector<double> ZerosInPicture(const ValueFunction& f) {
   double from = 0.0, to = 0.0;
   if (!SearchSpan(from, to)) return {};
-  return FindZeros(f, from, to, SearchStep(), HalfPixel());
+  return FindZeros(f, from, to, SearchStep());
 }
 
 // The numerator (equation 1) or the denominator (equation 2) of a rational curve as a polynomial.
@@ -132,8 +130,8 @@ void DrawAsymptote(const Curve& curve) {
 
 }  // namespace
 
-int MarkCrossColour() { return state.invertedPicture ? 4 : 14; }
-int MarkLabelColour() { return state.invertedPicture ? 0 : 12; }
+int MarkCrossColour() { return state.invertedPicture ? kRed : kYellow; }
+int MarkLabelColour() { return state.invertedPicture ? kBlack : kLightRed; }
 
 void MarkDiscussionPoint(GraphScreenState& visit, double x, double y, char letter) {
   // The marks of the sweep stand at the third sample of the history.

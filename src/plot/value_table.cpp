@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "dialogs/number_input.h"
-#include "graph/coordinates.h"
 #include "graph/graph_clock.h"
 #include "graph/graph_dialogs.h"
 #include "graph/number_text.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -39,32 +39,32 @@ double AskNumber(const char* question) {
 }
 
 void DrawBox() {
-  SetColor(15);
+  SetColor(kWhite);
   Rectangle(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
-  SetColor(0);
+  SetColor(kBlack);
   Rectangle(kBoxLeft + 1, kBoxTop + 1, kBoxRight - 1, kBoxBottom - 1);
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGrey);
   Bar(kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2, kBoxBottom - 2);
-  SetFillStyle(kSolidFill, 1);
+  SetFillStyle(kSolidFill, kBlue);
   Bar(kBoxLeft + 2, kBoxTop + 2, kBoxRight - 2, kTitleBottom);
-  SetColor(0);
+  SetColor(kBlack);
   Line(kBoxLeft + 2, kTitleBottom + 1, kBoxRight - 2, kTitleBottom + 1);
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   SetTextJustify(kCentreText, kCentreText);
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY((kBoxLeft + kBoxRight) / 2, kBoxTop + 8, "Wertetabelle");
 }
 
 void DrawRows(const Curve& curve, double start, double step, long first) {
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGrey);
   Bar(kBoxLeft + 2, kTitleBottom + 2, kBoxRight - 2, kBoxBottom - 2);
   SetTextStyle(kSmallFont, kHorizontalText, 4);
   SetTextJustify(kRightText, kCentreText);
-  SetColor(14);
+  SetColor(kYellow);
   const char* headers[3] = {"x", "f(x)", "f'(x)"};
   for (int c = 0; c < 3; ++c) OutTextXY(kColumnRight[c], kHeaderY, headers[c]);
   Line(kBoxLeft + 8, kHeaderY + 9, kBoxRight - 8, kHeaderY + 9);
-  SetColor(15);
+  SetColor(kWhite);
   for (int r = 0; r < kRows; ++r) {
     const double x = start + static_cast<double>(first + r) * step;
     double y = 0.0, slope = 0.0;

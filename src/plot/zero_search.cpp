@@ -24,12 +24,12 @@ bool Opposite(const Sample& a, const Sample& b) {
 
 bool NonZero(const Sample& s) { return s.defined && s.y != 0.0; }
 
-// Three samples of one sign whose middle one has the smallest magnitude, below `below`.
-bool TouchCandidate(const Sample& a, const Sample& m, const Sample& b, double below) {
+// Three samples of one sign whose middle one has the smallest magnitude.
+bool TouchCandidate(const Sample& a, const Sample& m, const Sample& b) {
   if (!NonZero(a) || !NonZero(m) || !NonZero(b)) return false;
   if ((a.y < 0.0) != (m.y < 0.0) || (m.y < 0.0) != (b.y < 0.0)) return false;
   const double magnitude = std::fabs(m.y);
-  return magnitude < below && magnitude <= std::fabs(a.y) && magnitude <= std::fabs(b.y);
+  return magnitude <= std::fabs(a.y) && magnitude <= std::fabs(b.y);
 }
 
 // The zeros in increasing order, a zero found twice (by a sign change next to a small sample, or
@@ -45,8 +45,7 @@ std::vector<double> Distinct(std::vector<double> zeros, double step) {
 
 }  // namespace
 
-std::vector<double> FindZeros(const ValueFunction& f, double from, double to, double step,
-                              double touchBelow) {
+std::vector<double> FindZeros(const ValueFunction& f, double from, double to, double step) {
   std::vector<double> zeros;
   if (!(step > 0.0) || !(from < to)) return zeros;
   const long count = static_cast<long>(std::ceil((to - from) / step));
@@ -67,7 +66,7 @@ std::vector<double> FindZeros(const ValueFunction& f, double from, double to, do
     if (here.y == 0.0) {
       const bool alone = !(before.defined && before.y == 0.0) && !(after.defined && after.y == 0.0);
       if (alone) zeros.push_back(here.x);
-    } else if (TouchCandidate(before, here, after, touchBelow)) {
+    } else if (TouchCandidate(before, here, after)) {
       double magnitude = 0.0;
       if (MinimumOfMagnitude(f, before.x, after.x, root, magnitude) && magnitude < kTouchZero) {
         zeros.push_back(root);

@@ -3,9 +3,14 @@
 // although their samples come close (a pole, a gap, a curve that stays above the axis).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "graph/number_text.h"
 
 #include "plot/picture_lines.h"
 #include "plot/tangent.h"
@@ -18,7 +23,7 @@ const double kPi = std::numbers::pi;
 
 // The picture's span at unit length 30 and the search's step of a fifth of a pixel.
 constexpr double kFrom = -298.0 / 30.0, kTo = 298.0 / 30.0;
-constexpr double kStep = 1.0 / 150.0, kHalfPixel = 0.5 / 30.0;
+constexpr double kStep = 1.0 / 150.0;
 
 ValueFunction Defined(double (*f)(double)) {
   return [f](double x, double& y) {
@@ -37,6 +42,8 @@ TEST(ZeroSearch, KnownZerosToFullPrecision) {
       {"x^3 - 3x", Defined([](double x) { return x * x * x - 3.0 * x; }),
        {-std::sqrt(3.0), 0.0, std::sqrt(3.0)}},
       {"(x - 1)^2 touches", Defined([](double x) { return (x - 1.0) * (x - 1.0); }), {1.0}},
+      {"10000 (x - 3.001)^2: touches steeply, the samples pixels off the axis",
+       Defined([](double x) { return 10000.0 * (x - 3.001) * (x - 3.001); }), {3.001}},
       {"sin x", Defined([](double x) { return std::sin(x); }),
        {-3 * kPi, -2 * kPi, -kPi, 0.0, kPi, 2 * kPi, 3 * kPi}},
       {"tan x: the multiples of pi, not the poles", Defined([](double x) { return std::tan(x); }),
@@ -47,7 +54,7 @@ TEST(ZeroSearch, KnownZerosToFullPrecision) {
          return true;
        }, {0.0}},
       {"1/x", Defined([](double x) { return 1.0 / x; }), {}},
-      {"x^2 + 0.01 stays above", Defined([](double x) { return x * x + 0.01; }), {}},
+      {"x^2 + 0.01 comes within half a pixel and stays above", Defined([](double x) { return x * x + 0.01; }), {}},
       {"ln x: its edge is no zero", [](double x, double& y) {
          if (!(x > 0.0)) return false;
          y = std::log(x);
@@ -62,7 +69,7 @@ TEST(ZeroSearch, KnownZerosToFullPrecision) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<double> zeros = FindZeros(c.f, kFrom, kTo, kStep, kHalfPixel);
+    const std::vector<double> zeros = FindZeros(c.f, kFrom, kTo, kStep);
     ASSERT_EQ(zeros.size(), c.zeros.size());
     for (size_t i = 0; i < zeros.size(); ++i) EXPECT_NEAR(zeros[i], c.zeros[i], 1e-9) << i;
   }
@@ -70,8 +77,53 @@ TEST(ZeroSearch, KnownZerosToFullPrecision) {
 
 TEST(ZeroSearch, NothingOnAnEmptySpan) {
   const ValueFunction f = Defined([](double x) { return x; });
-  EXPECT_TRUE(FindZeros(f, 1.0, -1.0, kStep, kHalfPixel).empty());
-  EXPECT_TRUE(FindZeros(f, -1.0, 1.0, 0.0, kHalfPixel).empty());
+  EXPECT_TRUE(FindZeros(f, 1.0, -1.0, kStep).empty());
+  EXPECT_TRUE(FindZeros(f, -1.0, 1.0, 0.0).empty());
+}
+
+// Polynomials built from random roots, some of them double (the curve only touches the axis
+// there), as the sweep's term rows: every zero is found once, right in both decimals shown.
+TEST(ZeroSearch, RandomPolynomialsFromTheirRoots) {
+  std::mt19937 random(20);
+  std::uniform_int_distribution<int> hundredths(-900, 900), degree(1, 4), coin(0, 3);
+  for (int trial = 0; trial < 200; ++trial) {
+    std::vector<double> roots;
+    while (static_cast<int>(roots.size()) < degree(random)) {
+      // Off the rounding boundary of the second decimal, and apart from the others.
+      const double r = hundredths(random) / 100.0 + 0.003;
+      if (std::none_of(roots.begin(), roots.end(), [&](double o) { return std::fabs(o - r) < 0.1; })) {
+        roots.push_back(r);
+      }
+    }
+    std::sort(roots.begin(), roots.end());
+    // The coefficients of the product of (x - r), a root counted twice now and then.
+    std::vector<double> coefficients{1.0};  // index: exponent
+    std::string name;
+    for (double r : roots) {
+      const int times = coin(random) == 0 ? 2 : 1;
+      for (int t = 0; t < times; ++t) {
+        std::vector<double> next(coefficients.size() + 1, 0.0);
+        for (size_t e = 0; e < coefficients.size(); ++e) {
+          next[e + 1] += coefficients[e];
+          next[e] -= r * coefficients[e];
+        }
+        coefficients = next;
+        name += "(x - " + std::to_string(r) + ")";
+      }
+    }
+    Curve curve;
+    curve.kind = kPolynomials;
+    for (size_t e = 0; e < coefficients.size(); ++e) {
+      curve.coefficients[e + 1][1] = coefficients[e];
+      curve.exponents[e + 1][1] = static_cast<int16_t>(e);
+    }
+    SCOPED_TRACE(name);
+    const std::vector<double> zeros = FindZeros(CurveFunction(curve, 0), kFrom, kTo, kStep);
+    ASSERT_EQ(zeros.size(), roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+      EXPECT_EQ(FixedDecimals(zeros[i], 2), FixedDecimals(roots[i], 2));
+    }
+  }
 }
 
 TEST(DomainEdge, FoundToTheLastBit) {
