@@ -133,14 +133,6 @@ void DrawAsymptote(const Curve& curve) {
 int MarkCrossColour() { return state.invertedPicture ? kRed : kYellow; }
 int MarkLabelColour() { return state.invertedPicture ? kBlack : kLightRed; }
 
-void MarkDiscussionPoint(GraphScreenState& visit, double x, double y, char letter) {
-  // The marks of the sweep stand at the third sample of the history.
-  GraphScreenState point = visit;
-  point.xHistory[3] = x;
-  point.yHistory[3] = y;
-  MarkPoint(point, letter);
-}
-
 void DrawMarkCross(double x, double y) {
   const double column = ColumnOfWorldX(x), row = RowOfWorldY(y);
   const int f = state.frameMargin;
@@ -158,7 +150,7 @@ void DiscussDrawnCurve(GraphScreenState& visit) {
   if (!zeros) return;
   const Curve& curve = DrawnCurveBack(0);
   HideMousePointer();
-  for (double x : ZerosInPicture(CurveFunction(curve, 0))) MarkDiscussionPoint(visit, x, 0.0, 'N');
+  for (double x : ZerosInPicture(CurveFunction(curve, 0))) MarkPointAt(visit, 'N', x, 0.0);
   if (curve.kind == kRationalFunction) {
     DrawPoles(curve);
     DrawAsymptote(curve);
@@ -185,7 +177,7 @@ void MarkIntersections(GraphScreenState& visit) {
     if (!CurveValue(last, x, 0, y)) continue;
     const double row = RowOfWorldY(y);
     if (!(state.frameMargin < row && row < kMaxY - state.frameMargin)) continue;
-    MarkDiscussionPoint(visit, x, y, 'S');
+    MarkPointAt(visit, 'S', x, y);
     ++count;
   }
   if (count == 0) {

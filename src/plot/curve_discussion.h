@@ -16,8 +16,5 @@ void MarkIntersections(GraphScreenState& visit);
 int MarkCrossColour();
 int MarkLabelColour();
 
-// The mark of the other marks' look at the world point (x, y): its cross and "letter(x|y)".
-void MarkDiscussionPoint(GraphScreenState& visit, double x, double y, char letter);
-
 // The cross alone, for the rows of the value table.
 void DrawMarkCross(double x, double y);

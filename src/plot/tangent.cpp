@@ -8,6 +8,7 @@
 #include "platform/speaker.h"
 #include "plot/area_measurement.h"
 #include "plot/curve_discussion.h"
+#include "plot/extreme_points.h"
 #include "plot/picture_lines.h"
 #include "plot/refine.h"
 
@@ -38,6 +39,6 @@ void TangentCommand(GraphScreenState& visit) {
   } else {
     DrawWorldLine(slope, y - slope * x, false, MarkLabelColour());
   }
-  MarkDiscussionPoint(visit, x, y, 'P');
+  MarkPointAt(visit, 'P', x, y);
   ShowStatusMessage(TangentText(x, y, slope));
 }
