@@ -7,7 +7,7 @@
 
 // Rows 238..242 around the x axis (with the origin in the centre) stay free of dots: the dots
 // above the axis start at row 237, those below it at row 243.
-void HatchIntegralColumn(GraphScreenState& visit) {
+void HatchIntegralColumn(GraphScreenState& visit, int margin) {
   if (!state.integralShading || state.inverseShown || visit.antiderivativePass ||
       state.derivativeOrder != 0) {
     return;
@@ -15,8 +15,7 @@ void HatchIntegralColumn(GraphScreenState& visit) {
   if (!(state.integralLower < visit.x && visit.x < state.integralUpper)) return;
   HideMouseNearX(visit.x);
   const int background = state.invertedPicture ? kWhite : kBlack;
-  // The sweep passes -100 here while the frame is hidden, so then no frame limit applies.
-  const int f = state.frameMargin;
+  const int f = margin;
   const int column = visit.column;
   const int above = state.originOffsetY + 237;
   const int below = state.originOffsetY + 243;

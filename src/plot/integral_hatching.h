@@ -4,5 +4,6 @@
 
 #include "plot/graph_screen_state.h"
 
-// Called by the sweep for every sample, after the segment is drawn.
-void HatchIntegralColumn(GraphScreenState& visit);
+// Called by the sweep for every sample, after the segment is drawn. No dot goes into the margin
+// pixels along the top and bottom edges: the frame's width, or a negative margin without the frame.
+void HatchIntegralColumn(GraphScreenState& visit, int margin);

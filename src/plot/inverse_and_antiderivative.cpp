@@ -8,9 +8,9 @@
 // exchanged, so its column holds the mirrored row and its row the mirrored column, each off by
 // W div 2 - H div 2 = 80 pixels. Shifting back by 80 puts the point (a, f(a)) where (f(a), a)
 // belongs.
-void DrawInverseSegment(GraphScreenState& visit) {
+void DrawInverseSegment(GraphScreenState& visit, int margin) {
   constexpr int kShift = kCentreColumn - kCentreRow;  // 80
-  const int f = state.frameMargin;
+  const int f = margin;
   const int fromRow = visit.previousColumn - kShift, toRow = visit.column - kShift;
   const int fromColumn = visit.previousRow + kShift, toColumn = visit.row + kShift;
   const bool rowsInside = f < fromRow && fromRow < kMaxY - f && f < toRow && toRow < kMaxY - f;

@@ -30,23 +30,18 @@ constexpr int kRowMargin = 100;
 
 bool InDrawingRange(double x) { return state.xRangeMin < x && x < state.xRangeMax; }
 
-void ShiftHistory(GraphScreenState& visit) {
+void ShiftHistory(GraphScreenState& visit, double x, double y) {
   for (int k = kHistoryLength; k >= 2; --k) {
     visit.xHistory[k] = visit.xHistory[k - 1];
     visit.yHistory[k] = visit.yHistory[k - 1];
   }
-  visit.xHistory[1] = visit.x;
-  visit.yHistory[1] = visit.y;
+  visit.xHistory[1] = x;
+  visit.yHistory[1] = y;
 }
 
-// The inverse function is the curve mirrored at y = x: its pixels are found with x and y negated
-// and the two origin offsets exchanged, and the segment drawing turns them round again.
-void MirrorForInverse(GraphScreenState& visit) {
-  visit.x = -visit.x;
-  visit.y = -visit.y;
-  std::swap(state.originOffsetX, state.originOffsetY);
-}
-
+// The inverse function is the curve mirrored at y = x: its pixels are those of (-x, -y) with the
+// two origin offsets exchanged, and the segment drawing turns them round again. The history then
+// holds the mirrored samples too; no marks are made on the inverse.
 void FindPixel(GraphScreenState& visit) {
   const double u = state.unitLength;
   if (!(visit.y < (kMaxY + kRowMargin) / u)) {
@@ -55,9 +50,12 @@ void FindPixel(GraphScreenState& visit) {
     return;
   }
   const bool inverse = state.inverseShown;
-  if (inverse) MirrorForInverse(visit);
-  visit.column = static_cast<int16_t>(RoundHalfEven(u * visit.x + kCentreColumn) + state.originOffsetX);
-  visit.rowExact = -u * visit.y + kCentreRow + state.originOffsetY;
+  const double x = inverse ? -visit.x : visit.x;
+  const double y = inverse ? -visit.y : visit.y;
+  const int offsetX = inverse ? state.originOffsetY : state.originOffsetX;
+  const int offsetY = inverse ? state.originOffsetX : state.originOffsetY;
+  visit.column = static_cast<int16_t>(RoundHalfEven(u * x + kCentreColumn) + offsetX);
+  visit.rowExact = -u * y + kCentreRow + offsetY;
   if (visit.rowExact < -kRowMargin) {
     visit.row = -kRowMargin;
   } else if (visit.rowExact > kMaxY + kRowMargin) {
@@ -65,9 +63,8 @@ void FindPixel(GraphScreenState& visit) {
   } else {
     visit.row = static_cast<int16_t>(RoundHalfEven(visit.rowExact));
   }
-  ShiftHistory(visit);
-  if (InDrawingRange(visit.x) && !visit.antiderivativePass) FindExtremaAndInflections(visit);
-  if (inverse) MirrorForInverse(visit);
+  ShiftHistory(visit, x, y);
+  if (InDrawingRange(x) && !visit.antiderivativePass) FindExtremaAndInflections(visit);
 }
 
 void AdaptStep(GraphScreenState& visit) {
@@ -112,9 +109,9 @@ int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // The first sample of a sweep, with previousColumn still 0, gets no segment, with the frame and
 // without it: before it there is no pixel to join it to.
-void DrawSegment(GraphScreenState& visit) {
+void DrawSegment(GraphScreenState& visit, int margin) {
   if (state.valueUndefined) return;
-  const int f = state.frameMargin;
+  const int f = margin;
   const bool denominatorClear =
       visit.kind != kRationalFunction || std::fabs(visit.denominator) > 0.001;
   const bool onPicture = denominatorClear && visit.x >= visit.xStart && f + 1 < visit.row &&
@@ -124,7 +121,7 @@ void DrawSegment(GraphScreenState& visit) {
   if (!onPicture && !state.inverseShown) return;
   if (!InDrawingRange(visit.x)) return;
   if (state.inverseShown) {
-    DrawInverseSegment(visit);
+    DrawInverseSegment(visit, margin);
     return;
   }
   HideMouseNearX(visit.x);
@@ -139,11 +136,9 @@ void Sweep(GraphScreenState& visit) {
 
     SetColor(state.graphColour);
     // Without the frame, segments may end up to 99 pixels outside the screen; the library clips.
-    const bool frameless = state.frameMargin == 0;
-    if (frameless) state.frameMargin = -kRowMargin;
-    DrawSegment(visit);
-    HatchIntegralColumn(visit);
-    if (frameless) state.frameMargin = 0;
+    const int margin = state.frameMargin == 0 ? -kRowMargin : state.frameMargin;
+    DrawSegment(visit, margin);
+    HatchIntegralColumn(visit, margin);
 
     AdaptStep(visit);
     Advance(visit);

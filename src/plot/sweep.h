@@ -10,8 +10,9 @@
 void Sweep(GraphScreenState& visit);
 
 // The line from the sample before to the sample in hand, unless the value is undefined, a pixel
-// lies off the picture, or x lies outside the drawing range.
-void DrawSegment(GraphScreenState& visit);
+// lies off the picture, or x lies outside the drawing range. The picture ends margin pixels inside
+// the screen's edges: the frame's width, or a negative margin where the library clips.
+void DrawSegment(GraphScreenState& visit, int margin);
 
 // x rounded to the nearest integer, an exact half to the even neighbour.
 int RoundHalfEven(double x);

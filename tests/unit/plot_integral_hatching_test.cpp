@@ -45,19 +45,19 @@ class IntegralHatchingTest : public FreshGraphicsTest {
 TEST_F(IntegralHatchingTest, DotsBetweenCurveAndAxis) {
   // Above the axis: from row 237 up to the curve; below it: from row 243 down to the curve.
   GraphScreenState above = Sample(1.0, 349, 209);
-  HatchIntegralColumn(above);
+  HatchIntegralColumn(above, 20);
   EXPECT_EQ(RedRows(349), EveryThird(209, 237));
   GraphScreenState below = Sample(1.5, 364, 284);
-  HatchIntegralColumn(below);
+  HatchIntegralColumn(below, 20);
   EXPECT_EQ(RedRows(364), EveryThird(243, 284));
   // A curve in the free rows around the axis gets no dots.
   GraphScreenState near = Sample(1.2, 355, 240);
-  HatchIntegralColumn(near);
+  HatchIntegralColumn(near, 20);
   EXPECT_TRUE(RedRows(355).empty());
   // Pixels that are not background (the curve, an axis) stay.
   PutPixel(370, 225, 15);
   GraphScreenState onCurve = Sample(1.7, 370, 225);
-  HatchIntegralColumn(onCurve);
+  HatchIntegralColumn(onCurve, 20);
   EXPECT_EQ(RedRows(370), EveryThird(228, 237));
   EXPECT_EQ(TheMachine().graphics.At(370, 225), 15);
 }
@@ -65,20 +65,18 @@ TEST_F(IntegralHatchingTest, DotsBetweenCurveAndAxis) {
 TEST_F(IntegralHatchingTest, FrameAndBackground) {
   // Not into the frame; without it (the sweep passes -100) down to the screen's edge.
   GraphScreenState high = Sample(1.0, 349, -100);
-  HatchIntegralColumn(high);
+  HatchIntegralColumn(high, 20);
   EXPECT_EQ(RedRows(349), EveryThird(21, 237));
-  state.frameMargin = -100;
   GraphScreenState low = Sample(1.0, 350, 579);
-  HatchIntegralColumn(low);
+  HatchIntegralColumn(low, -100);
   EXPECT_EQ(RedRows(350), EveryThird(243, 479));
   // With the origin moved the free rows move along; on the light picture the white is dotted.
-  state.frameMargin = 20;
   state.originOffsetY = 30;
   state.invertedPicture = true;
   SetFillStyle(kSolidFill, 15);
   Bar(0, 0, 639, 479);
   GraphScreenState moved = Sample(1.0, 351, 300);
-  HatchIntegralColumn(moved);
+  HatchIntegralColumn(moved, 20);
   EXPECT_EQ(RedRows(351), EveryThird(273, 300));
 }
 
@@ -108,7 +106,7 @@ TEST_F(IntegralHatchingTest, OnlyInsideTheBoundsOnThePlainCurve) {
     state.derivativeOrder = static_cast<int16_t>(c.order);
     GraphScreenState visit = Sample(c.x, ++column, 200);
     visit.antiderivativePass = c.antiderivative;
-    HatchIntegralColumn(visit);
+    HatchIntegralColumn(visit, 20);
     EXPECT_EQ(RedRows(column).empty(), !c.dots);
   }
 }

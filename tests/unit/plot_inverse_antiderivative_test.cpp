@@ -40,7 +40,7 @@ TEST_F(InverseAndAntiderivativeTest, InverseSegmentLandsMirrored) {
   positions(0.9, 1.8, visit.previousColumn, visit.previousRow);
   positions(1.0, 2.0, visit.column, visit.row);
   visit.x = 1.0;
-  DrawInverseSegment(visit);
+  DrawInverseSegment(visit, 20);
   EXPECT_EQ(Pixel(OriginColumn() + 60, OriginRow() - 30), 2);
   EXPECT_EQ(Pixel(OriginColumn() + 54, OriginRow() - 27), 2);
 }
@@ -67,13 +67,12 @@ TEST_F(InverseAndAntiderivativeTest, InverseSegmentTests) {
     SCOPED_TRACE(c.name);
     StartGraphics();
     SetColor(2);
-    state.frameMargin = static_cast<int16_t>(c.frame);
     GraphScreenState visit;
     visit.previousColumn = static_cast<int16_t>(c.previousColumn);
     visit.previousRow = static_cast<int16_t>(c.previousRow);
     visit.column = static_cast<int16_t>(c.column);
     visit.row = static_cast<int16_t>(c.row);
-    DrawInverseSegment(visit);
+    DrawInverseSegment(visit, c.frame);
     EXPECT_EQ(Drawn() > 0, c.drawn);
     if (c.drawn) {
       EXPECT_EQ(Pixel(c.row + 80, c.column - 80), 2);
