@@ -36,10 +36,28 @@ void PollPointer() {
   ShowPointerPosition(state.shownCursorX, state.shownCursorY);
 }
 
-// Takes a typed key, upper-cased. In the print layout (light background, no frame) an extended key
-// moves a print cut line: its first half, 0, is followed by the scan code of the arrow.
+// One step of the wheel, when one is waiting: away from the user "V", towards the user "U". The
+// steps of one turn are taken one command at a time.
+char WheelStep() {
+  state.wheelSteps += ReadWheelSteps();
+  if (state.wheelSteps == 0) return 0;
+  state.wheelTurning = true;
+  if (state.wheelSteps < 0) {
+    ++state.wheelSteps;
+    return 'V';
+  }
+  --state.wheelSteps;
+  return 'U';
+}
+
+// Takes a typed key, upper-cased, or else a step of the wheel. In the print layout (light
+// background, no frame) an extended key moves a print cut line: its first half, 0, is followed by
+// the scan code of the arrow.
 void ReadKeys(char& key) {
-  if (!KeyWaiting()) return;
+  if (!KeyWaiting()) {
+    if (const char step = WheelStep()) key = step;
+    return;
+  }
   key = static_cast<char>(std::toupper(ReadKeyCode()));
   if (key == kExtendedKey && state.invertedPicture && state.frameMargin == 0 && KeyWaiting()) {
     MoveCutLine(static_cast<char>(ReadKeyCode()));
@@ -78,6 +96,11 @@ bool IsCommandKey(char key) {
 void WaitForCommand(char& key) {
   MouseState& mouse = state.mouse;
   key = 0;
+  // Steps turned since the last wait count while a turn of the wheel goes on (the picture has been
+  // built again for its last step); turned anywhere else, the wheel does nothing.
+  const int turned = ReadWheelSteps();
+  state.wheelSteps = state.wheelTurning ? state.wheelSteps + turned : 0;
+  state.wheelTurning = false;
   HideMousePointer();
   MouseCall(mouse);
   // A print or screenshot taken while the program waits here leaves the crosshair out.

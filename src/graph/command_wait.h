@@ -9,8 +9,9 @@
 // End as O, PgUp as I, PgDn as Q, Del as S.
 bool IsCommandKey(char key);
 
-// Returns when a command key was typed (`key` holds it, upper-cased) or the left or right button
-// was clicked (lastButtons and mouse.buttons hold 1 or 2, mouse.x/y where the button was released,
+// Returns when a command key was typed (`key` holds it, upper-cased; a step of the mouse wheel
+// away from the user is "V", towards the user "U") or the left or right button was clicked
+// (lastButtons and mouse.buttons hold 1 or 2, mouse.x/y where the button was released,
 // crossX/crossY the position just before the press); `key` may then hold an earlier key that is no
 // command. The caller shows the mouse pointer before the wait and once again after it: the wait
 // hides it over the picture and leaves it hidden at most once.

@@ -28,6 +28,9 @@ struct MouseDriver {
   int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
   // Position in driver units: text mode 0..632 x 0..192 in steps of 8, graphics mode pixels.
   int x = 0, y = 0;
+  // Wheel steps since the last reading, as the wheel extension of DOS mouse drivers counts them:
+  // negative away from the user, positive towards the user. The backends add to it.
+  int wheel = 0;
 };
 
 // One event of the speaker, for the headless tone log.

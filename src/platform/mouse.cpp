@@ -35,6 +35,7 @@ void MouseCall(MouseState& registers) {
     case 0:
       mouse.visibility = -1;
       mouse.buttons = 0;
+      mouse.wheel = 0;
       PlacePointer(mouse, 320, TheMachine().mode == ScreenMode::Text ? 96 : 240);
       registers.functionCode = -1;  // FFFFh: a driver answered
       registers.buttons = 2;
@@ -53,6 +54,21 @@ void MouseCall(MouseState& registers) {
       break;
     case 4:
       PlacePointer(mouse, registers.x, registers.y);
+      break;
+    case 5:
+      // Without BX = FFFFh this is the press count of a button, which the program never asks. The
+      // reading polls no host: the steps come in with the readings of function 3, and a scripted
+      // click, which lasts one reading, is not taken by it.
+      if (registers.buttons != -1) break;
+      registers.functionCode = static_cast<int16_t>(mouse.buttons);
+      registers.buttons = static_cast<int16_t>(std::clamp(mouse.wheel, -32768, 32767));
+      registers.x = static_cast<int16_t>(mouse.x);
+      registers.y = static_cast<int16_t>(mouse.y);
+      mouse.wheel = 0;
+      break;
+    case 0x11:
+      registers.functionCode = 0x574D;
+      registers.x = 1;  // CX bit 0: the pointing device has a wheel
       break;
     default:
       break;
@@ -89,4 +105,13 @@ void WaitRelease(MouseState& registers) {
     MouseCall(registers);
   } while (registers.buttons != 0);
   registers.functionCode = saved;
+}
+
+int ReadWheelSteps() {
+  if (!MouseInstalled()) return 0;
+  MouseState registers;
+  registers.functionCode = 5;
+  registers.buttons = -1;
+  MouseCall(registers);
+  return registers.buttons;
 }

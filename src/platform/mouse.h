@@ -16,7 +16,10 @@ bool MouseInstalled();
 
 // Loads AX..DX from the fields, calls the driver, stores them back. Function 0 resets the driver
 // (AX = FFFFh when installed, BX = number of buttons), 1 shows the pointer, 2 hides it, 3 reads the
-// buttons and the position into BX, CX, DX, 4 sets the position from CX, DX.
+// buttons and the position into BX, CX, DX, 4 sets the position from CX, DX. The wheel extension:
+// function 11h answers AX = 574Dh and CX bit 0 set (a wheel is there); function 5 with BX = FFFFh
+// reads the wheel: the buttons into AX, the signed count of steps since the last reading into BX
+// (negative away from the user), the position into CX, DX, and starts the count again.
 void MouseCall(MouseState& registers);
 
 // Resets the driver and puts the pointer at 0, 0 (start of the run).
@@ -26,3 +29,6 @@ void ShowMousePointer();
 void HideMousePointer();
 // Function 3 readings into `registers` until no button is down.
 void WaitRelease(MouseState& registers);
+
+// The wheel's steps since the last reading (function 5, BX = FFFFh); 0 without a driver.
+int ReadWheelSteps();

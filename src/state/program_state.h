@@ -135,6 +135,10 @@ struct ProgramState {
   bool askDrawingRange = false;
   // A command's message stands in the status bar; the help line waits until the pointer leaves
   // the place where it was when the message came.
+  // Steps of the wheel read by the command wait and not yet taken, and whether the last command
+  // came from the wheel.
+  int wheelSteps = 0;
+  bool wheelTurning = false;
   bool statusMessageShown = false;
   int16_t statusMessageX = 0, statusMessageY = 0;
   // The steps of "Q" for each family parameter A..Z: the last value set by "S" (start), the step

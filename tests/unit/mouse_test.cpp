@@ -1,4 +1,5 @@
-// The mouse driver: the show/hide counter, text-mode units, and a machine without a driver.
+// The mouse driver: the show/hide counter, text-mode units, the wheel, and a machine without a
+// driver.
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
@@ -67,6 +68,38 @@ TEST_F(MouseTest, ResetAnswersWithTheButtonCount) {
   MouseCall(r);
   EXPECT_EQ(r.functionCode, -1);
   EXPECT_EQ(r.buttons, 2);
+}
+
+// The wheel extension: function 11h tells that a wheel is there; function 5 with BX = FFFFh gives
+// the buttons in AX and the signed count since the last reading in BX, and starts it again. Without
+// BX = FFFFh function 5 leaves the wheel's count alone; a reset clears it.
+TEST_F(MouseTest, TheWheelCountsStepsSinceTheLastReading) {
+  ResetMouse();
+  MouseState check{0x11, 0, 0, 0};
+  MouseCall(check);
+  EXPECT_EQ(check.functionCode, 0x574D);
+  EXPECT_EQ(check.x & 1, 1);
+
+  MouseDriver& mouse = TheMachine().mouse;
+  mouse.buttons = 1;
+  mouse.wheel = -3;
+  MouseState other{5, 0, 0, 0};
+  MouseCall(other);
+  EXPECT_EQ(mouse.wheel, -3);
+  MouseState r{5, -1, 0, 0};
+  MouseCall(r);
+  EXPECT_EQ(r.functionCode, 1);
+  EXPECT_EQ(r.buttons, -3);
+  EXPECT_EQ(mouse.wheel, 0);
+  mouse.wheel = 2;
+  EXPECT_EQ(ReadWheelSteps(), 2);
+  EXPECT_EQ(ReadWheelSteps(), 0);
+  mouse.wheel = 5;
+  ResetMouse();
+  EXPECT_EQ(ReadWheelSteps(), 0);
+  mouse.installed = false;
+  mouse.wheel = 4;
+  EXPECT_EQ(ReadWheelSteps(), 0);
 }
 
 }  // namespace

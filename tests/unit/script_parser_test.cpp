@@ -17,9 +17,10 @@ TEST(ScriptParser, KeysTextsAndExpectations) {
       "click both 8 88\n"
       "hold right 3\n"
       "expect text 6 3 Gleichung(en)  ein\n"
-      "expect gtext -1\n");
+      "expect gtext -1\n"
+      "wheel -2\n");
   ASSERT_TRUE(script.errors.empty()) << script.errors[0];
-  ASSERT_EQ(script.lines.size(), 9u);
+  ASSERT_EQ(script.lines.size(), 10u);
   EXPECT_EQ(script.lines[0].clock.weekday, 2);  // a Tuesday
   EXPECT_EQ(script.lines[1].keys, std::vector<uint8_t>({13}));
   EXPECT_EQ(script.lines[2].keys, std::vector<uint8_t>({0, 72}));
@@ -30,6 +31,9 @@ TEST(ScriptParser, KeysTextsAndExpectations) {
   EXPECT_EQ(script.lines[7].text, "Gleichung(en)  ein");
   EXPECT_EQ(script.lines[7].number, 10);
   EXPECT_EQ(script.lines[8].text, "-1");
+  EXPECT_EQ(script.lines[9].kind, LineKind::Wheel);
+  EXPECT_EQ(script.lines[9].d, -2);
+  EXPECT_TRUE(IsInputLine(LineKind::Wheel));
 }
 
 TEST(ScriptParser, MalformedLinesAreNamed) {
@@ -39,6 +43,8 @@ TEST(ScriptParser, MalformedLinesAreNamed) {
       "wait -5",              "snap screen x",      "expect text 26 1 x",
       "expect colour 1 1 1",  "expect pixel 640 0 1", "expect mode colour",
       "expect exit",          "clock 1996-13-01 00:00:00", "frobnicate",
+      "wheel 0",              "wheel",              "wheel up",           "wheel 1 2",
+      "wheel 40000",
       // Snapshots stay inside the output folder.
       "snap text /tmp/menu.txt", "snap png ../menu.png", "snap attrs shots/../../menu.txt",
       // A snapshot names a file, not a folder.

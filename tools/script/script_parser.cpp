@@ -188,6 +188,12 @@ std::string ParseLine(const std::string& source, ScriptLine& line) {
     if (!numbers(1, 1, {&line.d}) || line.d < 0) return "hold wants a button and a count";
     return "";
   }
+  if (r.command == "wheel") {
+    line.kind = LineKind::Wheel;
+    return numbers(0, 1, {&line.d}) && line.d != 0 && line.d >= -32768 && line.d <= 32767
+               ? ""
+               : "wheel wants a count of steps other than 0 (negative away from the user)";
+  }
   if (r.command == "wait") {
     line.kind = LineKind::Wait;
     return numbers(0, 1, {&line.d}) && line.d >= 0 ? "" : "wait wants milliseconds";
@@ -294,6 +300,7 @@ bool IsInputLine(LineKind kind) {
     case LineKind::Mouse:
     case LineKind::Click:
     case LineKind::Hold:
+    case LineKind::Wheel:
     case LineKind::Wait:
       return true;
     default:

@@ -15,6 +15,7 @@ enum class LineKind {
   Mouse,
   Click,
   Hold,
+  Wheel,
   Wait,
   SnapText,
   SnapAttrs,

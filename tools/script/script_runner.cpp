@@ -109,6 +109,9 @@ void ScriptRunner::Deliver(const ScriptLine& line) {
       if (line.kind == LineKind::Click) backend_->PressButtons(line.c, 1);
       break;
     }
+    case LineKind::Wheel:
+      TheMachine().mouse.wheel += line.d;
+      break;
     case LineKind::Hold:
       backend_->PressButtons(line.c, line.d);
       break;
