@@ -177,6 +177,9 @@ async function runScenario(page, name) {
     } else if (command === 'click') {
       await untilWaiting(page, where);
       await click(page, Number(rest[1]), Number(rest[2]), rest[0]);
+    } else if (command === 'wheel') {
+      await untilWaiting(page, where);
+      await wheel(page, Number(rest[0]));
     } else if (command === 'wait') {
       await untilWaiting(page, where);
       await page.waitForTimeout(Number(rest[0]));
@@ -214,6 +217,18 @@ async function click(page, x, y, button) {
   await page.mouse.up({ button });
   // Off the canvas again: the browser repeats the last position when the picture changes mode,
   // which would move the driver's pointer where kurvino-script leaves it alone.
+  await page.mouse.move(1, box.top + box.height + 20);
+}
+
+// N steps of the wheel, 100 pixels of scrolling a step, over the canvas's top left pixel: where
+// kurvino-script's pointer stands on the graph screen (the close box, off the picture).
+async function wheel(page, steps) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  await page.mouse.move(box.left + 0.5 / 640 * box.width, box.top + 0.5 / 480 * box.height);
+  await page.mouse.wheel(0, 100 * steps);
   await page.mouse.move(1, box.top + box.height + 20);
 }
 

@@ -131,6 +131,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         loop_.Buttons().Release(MouseButtonBit(event.button.button));
       }
       break;
+    case SDL_MOUSEWHEEL:
+      // SDL counts a turn away from the user as positive, the mouse driver as negative.
+      if (mouse.installed) {
+        mouse.wheel -= event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      }
+      break;
     case SDL_WINDOWEVENT:
       loop_.WantPresent();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseWindow();

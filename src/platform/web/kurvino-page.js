@@ -15,7 +15,7 @@ var Kurvino = (() => {
 
   // ---- Input events, taken by the program in Poll ----------------------------------------------
   // Kinds as in web_backend.cpp.
-  const TEXT = 1, KEY = 2, MOVE = 3, BUTTON_DOWN = 4, BUTTON_UP = 5, PRINT = 6;
+  const TEXT = 1, KEY = 2, MOVE = 3, BUTTON_DOWN = 4, BUTTON_UP = 5, PRINT = 6, WHEEL = 7;
   let waking = null;  // ends the program's wait when input comes
 
   function push(event) {
@@ -106,6 +106,16 @@ var Kurvino = (() => {
     push({ kind: BUTTON_UP, u: lastU, v: lastV, button: event.button });
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // The wheel in whole steps, positive towards the user as the mouse driver counts them: a notch is
+  // about 100 pixels or 3 lines of scrolling; what a touchpad gives in between is summed up.
+  let wheelRest = 0;
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    wheelRest += event.deltaY / [100, 3, 1][event.deltaMode];
+    const steps = Math.trunc(wheelRest);
+    wheelRest -= steps;
+    if (steps !== 0) push({ kind: WHEEL, button: steps });
+  }, { passive: false });
 
   page.hideHostCursor = (hidden) => { canvas.style.cursor = hidden ? 'none' : 'default'; };
 

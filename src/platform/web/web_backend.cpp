@@ -16,12 +16,14 @@
 namespace {
 
 // The kinds of events in the page's queue (kurvino-page.js).
-enum EventKind { kNone = 0, kText = 1, kKey = 2, kMove = 3, kButtonDown = 4, kButtonUp = 5, kPrint = 6 };
+enum EventKind {
+  kNone = 0, kText = 1, kKey = 2, kMove = 3, kButtonDown = 4, kButtonUp = 5, kPrint = 6, kWheel = 7
+};
 
 struct PageEvent {
   int kind = kNone;
   double u = 0, v = 0;  // the pointer as fractions of the canvas
-  int button = 0;
+  int button = 0;  // the button, or the wheel's steps (positive towards the user)
   std::string text;  // typed text (UTF-8), or a key's name and code separated by a newline
 };
 
@@ -141,6 +143,9 @@ bool WebBackend::TakeInput() {
         } else {
           loop_.Buttons().Release(MouseButtonBitForDom(event.button));
         }
+        break;
+      case kWheel:
+        if (m.mouse.installed) m.mouse.wheel += event.button;
         break;
       case kPrint:
         SaveScreenshot();
