@@ -278,6 +278,7 @@ TEST_F(CommandWaitTest, CommandKeysByKindAndState) {
       {Keys({0, 'Q'}), kGeneralFunction, true, 0, kOverFrame, 'Q', 0},     // PgDn
       {Keys({0, 'O'}), kRationalFunction, false, 0, kOverPicture, 'O', 0},  // End
       {Keys({0, 'I'}), kPolynomials, false, 0, kOverPicture, 'I', 0},      // PgUp inverts as before
+      {Keys({0, 'S'}), kGeneralFunction, true, 0, kOverFrame, 'S', 0},     // Del opens "S" as before
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("typed ") + c.typed + " kind " + c.kind + " order " +
