@@ -108,30 +108,34 @@ bool ExpressionValue(const Curve& curve, double x, double& y) {
 
 // The difference quotient of the given order at x, built level by level as the sweeps build it:
 // level 0 the values at x + m h, each further level the central differences of the one before,
-// times 1 / (2 h). A missing value (10000 or more), or a difference over 10000, is missing on
-// the next level too.
+// times 1 / (2 h). A missing value is missing on the next level too; with the sweep's limits so
+// is a value of 10000 or more on any level, and a difference over 10000.
 bool DifferenceValue(const Curve& curve, double x, int order, double& y) {
   if (order == 0) return ExpressionValue(curve, x, y);
   if (!(curve.step > 0.0)) return false;
   const double h = curve.step;
+  const bool limits = curve.sweepLimits;
   std::vector<double> level(2 * order + 1);
+  std::vector<bool> missing(level.size());
   for (int m = -order; m <= order; ++m) {
     double value = 0.0;
-    const bool ok = ExpressionValue(curve, x + m * h, value) && value < kMissingSample;
-    level[m + order] = ok ? value : kMissingSample;
+    const bool ok = ExpressionValue(curve, x + m * h, value) && (!limits || value < kMissingSample);
+    level[m + order] = value;
+    missing[m + order] = !ok;
   }
   for (int n = 1; n <= order; ++n) {
     std::vector<double> next(level.size() - 2);
+    std::vector<bool> nextMissing(next.size());
     for (size_t i = 0; i < next.size(); ++i) {
-      const double after = level[i + 2], before = level[i];
-      const double d = after - before;
-      const bool missing =
-          after >= kMissingSample || before >= kMissingSample || std::fabs(d) > kMissingSample;
-      next[i] = missing ? kMissingSample : d / (2.0 * h);
+      const double d = level[i + 2] - level[i];
+      next[i] = d / (2.0 * h);
+      nextMissing[i] = missing[i + 2] || missing[i] ||
+                       (limits && (std::fabs(d) > kMissingSample || next[i] >= kMissingSample));
     }
     level = std::move(next);
+    missing = std::move(nextMissing);
   }
-  if (level[0] >= kMissingSample) return false;
+  if (missing[0]) return false;
   y = level[0];
   return true;
 }

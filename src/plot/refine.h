@@ -30,6 +30,10 @@ struct Curve {
   std::string expression;   // 'a': the expression text
   std::array<bool, 26> parameterUsed{};     // 'a': the parameters A..Z in use
   std::array<double, 26> parameterValues{};  // 'a': their values when the curve was drawn
+  // 'a': the sweep's rule for the samples it stores, a value of 10000 or more and a difference
+  // over 10000 counting as missing. The value table and the tangent turn it off: they want the
+  // quotient wherever the expression has values.
+  bool sweepLimits = true;
 };
 
 // The curve the visit draws now: its private term rows (already differentiated for 'g' and 'b'),

@@ -27,7 +27,8 @@ std::string TangentText(double x, double y, double slope) {
 void TangentCommand(GraphScreenState& visit) {
   int column = 0, row = 0;
   if (!WaitForAreaClick(visit, column, row)) return;
-  const Curve curve = CurveInHand(visit);
+  Curve curve = CurveInHand(visit);
+  curve.sweepLimits = false;
   const double x = WorldXOfColumn(column);
   double y = 0.0, slope = 0.0;
   if (!CurveValue(curve, x, 0, y) || !CurveValue(curve, x, 1, slope)) {

@@ -112,7 +112,8 @@ std::string TableCell(double value, bool defined) {
 }
 
 void ValueTableCommand(GraphScreenState& visit) {
-  const Curve curve = CurveInHand(visit);
+  Curve curve = CurveInHand(visit);
+  curve.sweepLimits = false;
   SavedImage picture(ImageSize(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom));
   GetImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, picture.data());
 

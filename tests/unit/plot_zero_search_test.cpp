@@ -139,6 +139,26 @@ TEST(DomainEdge, FoundToTheLastBit) {
   EXPECT_FALSE(DomainEdge(root, 3.0, 4.0, edge));  // the outside has one
 }
 
+// The value table and the tangent take the difference quotient of a general expression wherever
+// the expression has values; the sweep's limits leave out values of 10000 or more, as its drawn
+// derivative does.
+TEST(DifferenceQuotient, TheSweepsLimitsOnlyWhereTheyAreAskedFor) {
+  Curve cube;
+  cube.kind = kGeneralFunction;
+  cube.expression = "X^3";
+  cube.step = 1.0 / 90.0;
+  double slope = 0.0;
+  EXPECT_FALSE(CurveValue(cube, 100.0, 1, slope));
+  ASSERT_TRUE(CurveValue(cube, 2.0, 1, slope));
+  EXPECT_NEAR(slope, 12.0, 1e-3);
+  cube.sweepLimits = false;
+  ASSERT_TRUE(CurveValue(cube, 100.0, 1, slope));
+  EXPECT_NEAR(slope, 30000.0, 1e-3);
+  ASSERT_TRUE(CurveValue(cube, 100.0, 2, slope));
+  EXPECT_NEAR(slope, 600.0, 1e-3);
+  EXPECT_FALSE(CurveValue(cube, std::nan(""), 1, slope));
+}
+
 TEST(DiscussionTexts, LinesTablesAndTangents) {
   EXPECT_EQ(LineEquationText(2.0, -1.0), "y = 2.00x - 1.00");
   EXPECT_EQ(LineEquationText(1.0, 2.0), "y = 1.00x + 2.00");
