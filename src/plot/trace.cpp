@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "dialogs/number_input.h"
@@ -63,23 +64,29 @@ void HideCross(TracePoint& point) {
   point.crossShown = false;
 }
 
+// Two decimals; from a million on, where they would not fit the status bar, in E-notation.
+std::string ValueText(double value) {
+  if (std::abs(value) < 1e6) return FixedDecimals(value, 2);
+  char text[24];
+  std::snprintf(text, sizeof text, "%.2E", value);
+  return text;
+}
+
 // The value at the point's x from the formula, the cross where it lies in the picture, the status.
 void ShowPoint(TracePoint& point) {
   HideCross(point);
-  point.defined = CurveValue(point.curve, point.x, 0, point.y) &&
-                  std::abs(RowOfWorldY(point.y)) < 1e9;  // far off the screen: no pixel for it
-  if (point.defined) {
-    const int column = RoundedColumn(point.x);
-    const int row = static_cast<int>(std::nearbyint(RowOfWorldY(point.y)));
-    if (InPicture(column, row)) {
-      point.crossX = column;
-      point.crossY = row;
-      ToggleCross(column, row);
-      point.crossShown = true;
-    }
+  point.defined = CurveValue(point.curve, point.x, 0, point.y);
+  const double row = point.defined ? RowOfWorldY(point.y) : -1.0;
+  const int column = RoundedColumn(point.x);
+  // A row far off the screen is never rounded to a pixel.
+  if (std::abs(row) < 10.0 * kMaxY && InPicture(column, static_cast<int>(std::nearbyint(row)))) {
+    point.crossX = column;
+    point.crossY = static_cast<int>(std::nearbyint(row));
+    ToggleCross(point.crossX, point.crossY);
+    point.crossShown = true;
   }
-  const std::string y = point.defined ? FixedDecimals(point.y, 2).substr(0, 10) : "n. def.";
-  ShowStatusMessage("P(" + FixedDecimals(point.x, 2).substr(0, 10) + "|" + y + ")");
+  const std::string y = point.defined ? ValueText(point.y) : "n. def.";
+  ShowStatusMessage("P(" + ValueText(point.x) + "|" + y + ")");
 }
 
 void MoveToColumn(TracePoint& point, int column) {
