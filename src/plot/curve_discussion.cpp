@@ -3,6 +3,7 @@
 // refined to full precision, so every digit a label shows is right.
 #include "plot/curve_discussion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@
 
 namespace {
 
-// Samples a pixel.
+// The searches sample the picture's width this many times a pixel.
 constexpr int kSamplesPerPixel = 5;
 
 // The picture's span of x inside the drawing range.
