@@ -31,7 +31,6 @@ constexpr const char* kLeftBarHelp[] = {
     "Graphen beschriften <B>",
     "Drucken vorbereiten <D>",
 };
-// The right bar has free places between its buttons: no help there.
 constexpr const char* kRightBarHelp[] = {
     "Bild ohne Rahmen zeichnen < >",
     "neue Funktion eingeben <N>",
@@ -147,8 +146,7 @@ void ShowCommandHelp(int x, int y) {
   const int button = r / 2;
   if (x < 20 && buttonRow && button < static_cast<int>(std::size(kLeftBarHelp))) {
     OutTextXY(kHelpX, kHelpY, kLeftBarHelp[button]);
-  } else if (x > 620 && buttonRow && button < static_cast<int>(std::size(kRightBarHelp)) &&
-             kRightBarHelp[button]) {
+  } else if (x > 620 && buttonRow && button < static_cast<int>(std::size(kRightBarHelp))) {
     OutTextXY(kHelpX, kHelpY, kRightBarHelp[button]);
     // The symbol of the frame-off button, turned, between the two angle brackets.
     if (button == 0) {
