@@ -1,5 +1,5 @@
 // Performance figures: the expression evaluator against muparser and against the same functions
-// written in C++, Simpson's rule with 100 000 intervals, one sweep of the graph screen, and the
+// written in C++, Simpson's rule with 100 000 intervals, the integral screen's settled integral, one sweep of the graph screen, and the
 // area command's walk over the largest region there is, and the pointer position of the graph
 // screen's status bar.
 //
@@ -101,6 +101,29 @@ void Simpson100000(benchmark::State& state) {
   }
 }
 
+// The integral screen's settled integral: a smooth function over the largest span the screen takes
+// (0), SQRT(X) on 0..1 (1), which settles far more slowly, and 1/X across its pole (2), which never
+// settles and so takes the most evaluations there are; with the evaluations and the last count of
+// intervals.
+void SettledIntegralOf(benchmark::State& state) {
+  struct Integral {
+    const char* text;
+    double a, b;
+  };
+  const Integral integrals[] = {{"1/(1+X^2)", -4999.5, 4999.5}, {"SQRT(X)", 0.0, 1.0}, {"1/X", -1.0, 1.5}};
+  const Integral& integral = integrals[state.range(0)];
+  std::string text = integral.text;
+  CheckExpression(text);
+  SettledIntegral result;
+  for (auto _ : state) {
+    result = SettleIntegral(text, integral.a, integral.b);
+    benchmark::DoNotOptimize(result.value);
+  }
+  state.counters["evaluations"] = static_cast<double>(result.evaluations);
+  state.counters["intervals"] = static_cast<double>(result.intervals);
+  state.SetLabel(std::string(integral.text) + (result.ok ? " settled" : " NOT settled"));
+}
+
 // A machine that waits for nothing: no window, no script.
 class QuietBackend final : public Backend {
  public:
@@ -192,6 +215,7 @@ BENCHMARK(Kurvino)->DenseRange(0, 3);
 BENCHMARK(Muparser)->DenseRange(0, 3);
 BENCHMARK(Native)->DenseRange(0, 3);
 BENCHMARK(Simpson100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SettledIntegralOf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sweep)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AreaOfTheWholeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointerPosition)->Arg(0)->Arg(1);

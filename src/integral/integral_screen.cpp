@@ -1,6 +1,7 @@
 #include "integral/integral_screen.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "dialogs/number_input.h"
 #include "expr/evaluator.h"
@@ -63,7 +64,8 @@ void ShowResult(bool ok, double area) {
   if (ok) {
     WriteText("Der Fl\x84" "cheninhalt betr\x84gt ");
     SetTextColour(kWhite);
-    WriteReal(area, 0, 5);
+    // A value that rounds to zero is written without a sign: never "-0.00000".
+    WriteReal(std::fabs(area) < 0.5e-5 ? 0.0 : area, 0, 5);
     SetTextColour(kCyan);
     WriteText(" cm\xFD.");
     WriteLineEnd();
@@ -178,10 +180,8 @@ void IntegralScreen(void (*runGraphScreen)(FunctionKind)) {
         SetVariable(static_cast<char>('A' + letter), state.parameters.values[letter]);
       }
     }
-    bool ok = true;
-    const double area = SimpsonIntegral(state.equations.expressionText, lower, upper,
-                                        IntervalCount(upper - lower), ok);
-    ShowResult(ok, area);
+    const SettledIntegral integral = SettleIntegral(state.equations.expressionText, lower, upper);
+    ShowResult(integral.ok, integral.value);
     WriteButtons();
     choice = WaitForChoice(runGraphScreen);
   } while (choice == kKeyEnter || choice == 'W');

@@ -55,6 +55,48 @@ int32_t IntervalCount(double span) {
   return n;
 }
 
+SettledIntegral SettleIntegral(std::string_view text, double a, double b) {
+  // About three million evaluations take well under a second.
+  constexpr int64_t kMaxEvaluations = 3'300'000;
+  constexpr double kSettled = 0.5e-6;
+  SettledIntegral result;
+  bool ok = true;
+  int64_t n = IntervalCount(b - a);
+  double h = (b - a) / static_cast<double>(n);
+  // Simpson's rule is (ends + 4 odd + 2 even) h / 3; doubling makes every sample so far an even
+  // one and adds the midpoints as the odd ones.
+  const double ends = ValueAt(text, a, ok) + ValueAt(text, b, ok);
+  double odd = 0.0, even = 0.0;
+  for (int64_t i = 1; i < n; ++i) {
+    (i % 2 != 0 ? odd : even) += ValueAt(text, a + static_cast<double>(i) * h, ok);
+  }
+  result.evaluations = n + 1;
+  double last = (ends + 4.0 * odd + 2.0 * even) * h / 3.0;
+  int settledDoublings = 0;
+  while (ok && std::isfinite(last) && settledDoublings < 2) {
+    if (result.evaluations + n > kMaxEvaluations) {
+      ok = false;
+      break;
+    }
+    even += odd;
+    odd = 0.0;
+    for (int64_t i = 0; i < n && ok; ++i) {
+      odd += ValueAt(text, a + (static_cast<double>(i) + 0.5) * h, ok);
+    }
+    result.evaluations += n;
+    n *= 2;
+    h /= 2.0;
+    const double next = (ends + 4.0 * odd + 2.0 * even) * h / 3.0;
+    const bool small = std::abs(next - last) < kSettled * std::max(1.0, std::abs(next));
+    settledDoublings = small ? settledDoublings + 1 : 0;
+    last = next;
+  }
+  result.value = last;
+  result.ok = ok && std::isfinite(last);
+  result.intervals = n;
+  return result;
+}
+
 double SimpsonIntegral(std::string_view text, double a, double b, int32_t n, bool& ok) {
   ok = true;
   const double h = (b - a) / n;

@@ -127,3 +127,59 @@ TEST(SimpsonRule, HundredThousandIntervalsGiveTheExactAreaOfAParabola) {
 }
 
 }  // namespace
+
+namespace {
+
+// The integral screen's value: the rule doubled until it has settled, right in the five decimals
+// shown, or no value at all where it cannot settle; never a wrong one.
+TEST(SettledIntegral, RightInEveryShownDigitOrNoValue) {
+  struct Case {
+    const char* text;
+    double a, b;
+    bool ok;
+    const char* shown;  // with five decimals, as the screen writes it
+  };
+  const Case cases[] = {
+      {"X^2", 0, 1, true, "0.33333"},
+      {"X^3", 0, 2, true, "4.00000"},
+      {"1", 0, 1, true, "1.00000"},
+      {"SQRT(X)", 0, 1, true, "0.66667"},
+      {"LN(X)", 0.001, 1, true, "-0.99209"},
+      {"SIN(X)", 0, 3.141592653589793, true, "2.00000"},
+      {"1/(1+X^2)", -4999, 4999, true, "3.14119"},  // 2 arctan 4999 over the largest span
+      {"2*X+1", -1, 9999, true, "99990000.00000"},
+      {"1/X", -1, 1, false, ""},
+      {"1/X", -1, 1.5, false, ""},      // no sample at the pole: the sums do not settle
+      {"1/(X*X)", -1, 2, false, ""},
+      {"SQRT(X)", -1, 1, false, ""},    // outside the domain
+  };
+  for (const Case& c : cases) {
+    const SettledIntegral integral = SettleIntegral(c.text, c.a, c.b);
+    EXPECT_EQ(integral.ok, c.ok) << c.text << " " << integral.value;
+    EXPECT_LE(integral.evaluations, 3'300'000) << c.text;
+    if (!c.ok) continue;
+    char shown[40];
+    std::snprintf(shown, sizeof shown, "%.5f", integral.value);
+    EXPECT_EQ(std::string(shown), c.shown) << c.text;
+  }
+}
+
+// sin(1/x) oscillates ever faster towards 0: either the true value or no value.
+TEST(SettledIntegral, AWildOscillationGivesTheTrueValueOrNone) {
+  const SettledIntegral integral = SettleIntegral("SIN(1/X)", 0.002, 1);
+  if (integral.ok) {
+    char shown[40];
+    std::snprintf(shown, sizeof shown, "%.5f", integral.value);
+    EXPECT_EQ(std::string(shown), "0.50407");
+  }
+}
+
+// A smooth function settles after the doublings needed to tell that it has: the count before,
+// twice and four times, each sample evaluated once.
+TEST(SettledIntegral, EachSampleIsEvaluatedOnce) {
+  const SettledIntegral integral = SettleIntegral("X^2", 0, 1);
+  EXPECT_EQ(integral.intervals, 12 * 4);
+  EXPECT_EQ(integral.evaluations, 12 * 4 + 1);
+}
+
+}  // namespace
