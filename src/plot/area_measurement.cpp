@@ -1,5 +1,7 @@
 #include "plot/area_measurement.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "graph/coordinates.h"
@@ -110,13 +112,14 @@ int32_t CountColumn(int x, int y) {
   return count;
 }
 
-int32_t MeasureRegion(int x, int y) {
+int32_t MeasureRegion(int x, int y, RegionColumns* columns) {
   // Down to the lowest passable pixel below the click; from a pixel that is not passable, the one
   // above it.
   while (IsPassable(x, y)) ++y;
   --y;
   const int x0 = x, y0 = y;
   int32_t count = 0;
+  RegionColumns reached{x0, x0};
   // dir 1 walks left, -1 right. Every step but the last moves x one column, to a column with a
   // passable pixel, so a walk ends after at most one step per column of the screen; the bound on
   // the steps only states that. Going down and climbing end at the screen's edge at the latest.
@@ -140,14 +143,20 @@ int32_t MeasureRegion(int x, int y) {
         }
       }
       count += CountColumn(x, y);
+      reached.left = std::min(reached.left, x);
+      reached.right = std::max(reached.right, x);
       if (finished) break;
     }
   }
+  if (columns != nullptr) *columns = reached;
   return count + CountColumn(x0, y0);
 }
 
 void MeasureArea(GraphScreenState& visit, int x, int y) {
   int32_t count = 0;  // the total over every click of this command
+  // The exact area of the same regions, while every one of them has one.
+  double exact = 0.0;
+  bool exactKnown = true;
   const std::vector<Pixel> barrier = BarrierPixels();
   std::vector<int> underBarrier;
   for (const Pixel& p : barrier) underBarrier.push_back(GetPixel(p.x, p.y));
@@ -156,13 +165,21 @@ void MeasureArea(GraphScreenState& visit, int x, int y) {
   const std::vector<Pixel> blackAxes = RecolourAxes(kBlack, kBarrierColour);
 
   do {
-    count += MeasureRegion(x, y);
+    RegionColumns columns;
+    const int32_t regionCount = MeasureRegion(x, y, &columns);
+    count += regionCount;
+    double regionExact = 0.0;
+    exactKnown = exactKnown && ExactRegionArea(visit, x, y, columns, regionCount, regionExact);
+    exact += regionExact;
     const double area = static_cast<double>(count) / state.unitLength / state.unitLength;
     if (state.frameMargin == kFrameWidth) {
       SetTextStyle(kSmallFont, kHorizontalText, 5);
       SetColor(kWhite);
       SetTextJustify(kCentreText, kCentreText);
-      OutTextXY(300, 470, "Der Fl\x84" "cheninhalt betr\x84gt " + FixedDecimals(area, 2) + " cm\xFD.");
+      const std::string exactText =
+          exactKnown ? " (exakt " + FixedDecimals(exact, 2) + " cm\xFD)" : "";
+      OutTextXY(300, 470, "Der Fl\x84" "cheninhalt betr\x84gt " + FixedDecimals(area, 2) + " cm\xFD" +
+                              exactText + ".");
     }
     const bool again = WaitForAreaClick(visit, x, y);
     if (state.frameMargin == kFrameWidth) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "plot/exact_area.h"
 #include "plot/graph_screen_state.h"
 
 // The whole command: waits for a click into the picture and measures the region there, again for
@@ -22,7 +23,8 @@ void MeasureArea(GraphScreenState& visit, int x, int y);
 // Counts the pixels of the region around (x, y), starting from the lowest passable pixel below
 // it, and dots what it counted; the walk along the region's lower edge that MeasureArea runs for
 // one click. Ends on every picture: each step of the walk moves one column.
-int32_t MeasureRegion(int x, int y);
+// `columns`, when given, gets the leftmost and rightmost column the walk reached.
+int32_t MeasureRegion(int x, int y, RegionColumns* columns = nullptr);
 
 // Colour 0, 7, 11 or the background (15 on the light picture, 0 on the dark one); pixels off the
 // screen are never passable.

@@ -52,5 +52,7 @@ struct GraphScreenState {
   std::string promptText;   // at most 3 characters
   bool redrawAfterCommand = false;
   bool antiderivativePass = false;
+  // The last sweep drew the curve's own formula: neither its inverse nor its antiderivative.
+  bool formulaDrawn = false;
   bool backward = false;
 };

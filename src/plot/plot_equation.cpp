@@ -165,6 +165,7 @@ void PlotEquation(const ExponentTable& exponents, const CoefficientTable& coeffi
   StartVisit(*visit);
   do {
     SetSweepBounds(*visit);
+    visit->formulaDrawn = !state.inverseShown && !visit->antiderivativePass;
     Sweep(*visit);
     DiscussDrawnCurve(*visit);
     CommandLoop(*visit);

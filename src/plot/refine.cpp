@@ -181,6 +181,35 @@ bool GoldenSection(const ValueFunction& f, double a, double b, Score score, Prob
   return true;
 }
 
+// One interval [a, b] of the adaptive Simpson rule with its end and middle values and the rule's
+// estimate over it: split in two halves until the halves agree with the whole.
+struct SimpsonPiece {
+  double a, b, fa, fm, fb, whole;
+};
+
+bool AdaptSimpson(const Curve& curve, const SimpsonPiece& piece, double tolerance, int depth,
+                  int& budget, double& sum) {
+  const double m = (piece.a + piece.b) / 2.0;
+  double fLeft = 0.0, fRight = 0.0;
+  budget -= 2;
+  if (budget < 0 || !CurveValue(curve, (piece.a + m) / 2.0, 0, fLeft) ||
+      !CurveValue(curve, (m + piece.b) / 2.0, 0, fRight)) {
+    return false;
+  }
+  const double left = (m - piece.a) / 6.0 * (piece.fa + 4.0 * fLeft + piece.fm);
+  const double right = (piece.b - m) / 6.0 * (piece.fm + 4.0 * fRight + piece.fb);
+  const double change = left + right - piece.whole;
+  if (std::fabs(change) <= 15.0 * tolerance) {
+    sum += left + right + change / 15.0;
+    return true;
+  }
+  if (depth == 0) return false;
+  return AdaptSimpson(curve, {piece.a, m, piece.fa, fLeft, piece.fm, left}, tolerance / 2.0,
+                      depth - 1, budget, sum) &&
+         AdaptSimpson(curve, {m, piece.b, piece.fm, fRight, piece.fb, right}, tolerance / 2.0,
+                      depth - 1, budget, sum);
+}
+
 }  // namespace
 
 Curve CurveInHand(const GraphScreenState& visit) {
@@ -311,5 +340,34 @@ bool ExtremeOfValues(const Curve& curve, int extraOrder, double a, double b, boo
     return false;
   }
   x = best.x;
+  return true;
+}
+
+bool IntegrateCurve(const Curve& curve, double a, double b, double& value) {
+  if (a == b) {
+    value = 0.0;
+    return true;
+  }
+  // Sixteen pieces to start with, so that no feature narrower than the span hides between the
+  // first samples; the tolerance follows the magnitude seen there.
+  constexpr int kPieces = 16;
+  const double width = (b - a) / kPieces;
+  double f[2 * kPieces + 1];
+  for (int i = 0; i <= 2 * kPieces; ++i) {
+    if (!CurveValue(curve, a + width * i / 2.0, 0, f[i])) return false;
+  }
+  double scale = 0.0;
+  for (double v : f) scale += std::fabs(v) * std::fabs(width) / 2.0;
+  const double tolerance = 1e-9 * std::max(scale, 1e-12) / kPieces;
+  int budget = 200'000;
+  double sum = 0.0;
+  for (int k = 0; k < kPieces; ++k) {
+    const double left = a + width * k, right = left + width;
+    const SimpsonPiece piece{left, right, f[2 * k], f[2 * k + 1], f[2 * k + 2],
+                             width / 6.0 * (f[2 * k] + 4.0 * f[2 * k + 1] + f[2 * k + 2])};
+    if (!AdaptSimpson(curve, piece, tolerance, 40, budget, sum)) return false;
+  }
+  if (!std::isfinite(sum)) return false;
+  value = sum;
   return true;
 }

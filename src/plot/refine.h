@@ -86,6 +86,11 @@ bool MinimumOfMagnitude(const Curve& curve, int extraOrder, double a, double b, 
                         double& magnitude);
 bool MinimumOfMagnitude(const ValueFunction& f, double a, double b, double& x, double& magnitude);
 
+// The integral of the curve from a to b (either order) by adaptive Simpson's rule, to about 1e-9
+// of its magnitude. False when a point tried has no value or the rule does not settle within
+// about two hundred thousand evaluations (a pole, a wild oscillation).
+bool IntegrateCurve(const Curve& curve, double a, double b, double& value);
+
 // The largest (maximum true) or smallest value of f on [a, b] by golden-section search, its place
 // into x. For an extreme of a curve whose derivative is not known exactly. False when a point
 // tried has no value.

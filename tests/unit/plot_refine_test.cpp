@@ -240,3 +240,31 @@ TEST(RefineTest, SmallestMagnitudeFindsATouchingZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefineTest, IntegralsOfCurves) {
+  struct Case {
+    const char* name;
+    Curve curve;
+    double a, b;
+    bool found;
+    double value;
+  };
+  const Case cases[] = {
+      {"x^2 - 4 from 0 to 2", Polynomial({{1, 2}, {-4, 0}}), 0, 2, true, -16.0 / 3},
+      {"reversed", Polynomial({{1, 2}, {-4, 0}}), 2, 0, true, 16.0 / 3},
+      {"sqrt", Expression("SQRT(X)"), 0, 1, true, 2.0 / 3},
+      {"sin", Standard(1), 0, kPi, true, 2},
+      {"ln", Standard(5), 0.001, 1, true, 0.001 - 0.001 * std::log(0.001) - 1},
+      {"1/x across its pole", Rational({{1, 0}}, {{1, 1}}), -1, 1.5, false, 0},
+      {"sqrt outside its domain", Expression("SQRT(X)"), -1, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    double value = -12345.0;
+    EXPECT_EQ(IntegrateCurve(c.curve, c.a, c.b, value), c.found) << c.name;
+    if (c.found) EXPECT_NEAR(value, c.value, 1e-8) << c.name;
+  }
+}
+
+}  // namespace
