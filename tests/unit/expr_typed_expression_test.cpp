@@ -62,7 +62,9 @@ TEST(TypedExpression, ProductsCommasAndFaults) {
     ASSERT_EQ(prepared.typedIndex.size(), prepared.text.size() + 1);
     const ExpressionFault fault = FindExpressionFault(prepared.text);
     EXPECT_EQ(fault.kind, c.fault);
-    if (c.fault != kNone) EXPECT_EQ(prepared.typedIndex[fault.position], c.typedStop);
+    if (c.fault != kNone) {
+      EXPECT_EQ(prepared.typedIndex[fault.position], c.typedStop);
+    }
     // The checker agrees with the fault finder.
     std::string text = prepared.text;
     EXPECT_EQ(CheckExpression(text), c.fault == kNone);
