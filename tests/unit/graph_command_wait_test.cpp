@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/print_screen.h"
 #include "state/program_state.h"
 
 namespace {
@@ -132,6 +133,30 @@ TEST_F(CommandWaitTest, TheCrosshairFollowsThePointerAndLeavesThePictureAsItWas)
   EXPECT_FALSE(ShownAfterStep(0));
   EXPECT_FALSE(ShownAfterStep(2));
   ToggleCrosshair(330, 190);
+  EXPECT_EQ(Picture(), picture);
+}
+
+// The record of the crosshair: after a jump from the frame straight into the picture none is drawn
+// until the pointer moves, and erasing then changes nothing; the print key's overlay hook takes a
+// drawn one off the picture and puts it back.
+TEST_F(CommandWaitTest, TheCrosshairIsErasedOnlyWhereOneIsAndKeptOffPrints) {
+  char key = 0;
+  ASSERT_TRUE(Wait({kOverFrame, {10, 200}, {300, 200}, {300, 200, 0, "a"}}, key));
+  EXPECT_EQ(key, 'A');
+  EXPECT_FALSE(state.crosshairDrawn);
+  EraseCrosshair();
+  EXPECT_EQ(Picture(), picture);
+
+  backend = PointerScript{};
+  ASSERT_TRUE(Wait({kOverPicture, {310, 210}, {310, 210, 0, "a"}}, key));
+  ASSERT_TRUE(CrosshairAt(310, 210));
+  {
+    const PictureWithoutOverlay alone;
+    EXPECT_EQ(Picture(), picture);
+  }
+  EXPECT_TRUE(CrosshairAt(310, 210));
+  EraseCrosshair();
+  EraseCrosshair();
   EXPECT_EQ(Picture(), picture);
 }
 
