@@ -117,9 +117,11 @@ void CommandLoop(GraphScreenState& visit) {
       state.lastButtons = state.mouse.buttons;
       WaitRelease(state.mouse);
       // Every command finds the picture without the crosshair; the next wait draws it again.
-      HideMousePointer();
-      EraseCrosshair();
-      ShowMousePointer();
+      if (state.crosshairDrawn) {
+        HideMousePointer();
+        EraseCrosshair();
+        ShowMousePointer();
+      }
       if (state.frameMargin == kFrameWidth) ClearStatusMessage();
     } while (!IsValidCommand(visit));
     HideMousePointer();
