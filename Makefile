@@ -64,9 +64,10 @@ web:
 	@scripts/install-deps --web
 	cmake -S . -B build/web-native -G "$(CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE=Release -DKURVINO_WITH_SDL=OFF \
 	  -DKURVINO_TESTS=OFF
-	cmake --build build/web-native -j $(JOBS) --target kurvino_fonts kurvino-sweep-bench
+	cmake --build build/web-native -j $(JOBS) --target kurvino_fonts kurvino-icons kurvino-sweep-bench
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-wasm -G "$(CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE=Release \
-	  -DKURVINO_HOST_GENERATED_DIR=$(CURDIR)/build/web-native/generated -DKURVINO_WEB_OUTPUT_DIR=$(CURDIR)/build/web
+	  -DKURVINO_HOST_GENERATED_DIR=$(CURDIR)/build/web-native/generated -DKURVINO_HOST_ICON_DIR=$(CURDIR)/build/web-native/icons \
+	  -DKURVINO_WEB_OUTPUT_DIR=$(CURDIR)/build/web
 	$(EMSCRIPTEN_ENV) cmake --build build/web-wasm -j $(JOBS)
 
 # The page in headless Chromium, served from 127.0.0.1, against the native build (web-test/).

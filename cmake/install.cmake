@@ -9,6 +9,24 @@ if(TARGET kurvino-eval)
   list(APPEND KURVINO_MANUAL_PAGES kurvino-eval)
 endif()
 
+# The icon, drawn at build time with the program's own graphics library: the window's menu entry
+# installs it, the web page's manifest names it (make web builds kurvino-icons natively).
+set(KURVINO_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+file(MAKE_DIRECTORY ${KURVINO_ICON_DIR})
+add_executable(kurvino-icongen ${CMAKE_SOURCE_DIR}/tools/icongen/icon.cpp)
+target_link_libraries(kurvino-icongen PRIVATE kurvino_core)
+set(KURVINO_ICONS "")
+foreach(size 16 24 32 48 64 128 256)
+  set(icon ${KURVINO_ICON_DIR}/kurvino-${size}.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND kurvino-icongen ${size} ${icon}
+    DEPENDS kurvino-icongen
+    COMMENT "Drawing the ${size} x ${size} icon"
+    VERBATIM)
+  list(APPEND KURVINO_ICONS ${icon})
+endforeach()
+add_custom_target(kurvino-icons ALL DEPENDS ${KURVINO_ICONS})
+
 if(TARGET kurvino)
   install(TARGETS kurvino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   list(APPEND KURVINO_MANUAL_PAGES kurvino)
@@ -20,24 +38,10 @@ if(TARGET kurvino)
   install(FILES ${CMAKE_BINARY_DIR}/metainfo/org.kurvino.kurvino.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-  # The icon, drawn at build time with the program's own graphics library.
-  set(KURVINO_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
-  file(MAKE_DIRECTORY ${KURVINO_ICON_DIR})
-  add_executable(kurvino-icongen ${CMAKE_SOURCE_DIR}/tools/icongen/icon.cpp)
-  target_link_libraries(kurvino-icongen PRIVATE kurvino_core)
-  set(KURVINO_ICONS "")
   foreach(size 16 24 32 48 64 128 256)
-    set(icon ${KURVINO_ICON_DIR}/kurvino-${size}.png)
-    add_custom_command(OUTPUT ${icon}
-      COMMAND kurvino-icongen ${size} ${icon}
-      DEPENDS kurvino-icongen
-      COMMENT "Drawing the ${size} x ${size} icon"
-      VERBATIM)
-    list(APPEND KURVINO_ICONS ${icon})
-    install(FILES ${icon} RENAME kurvino.png
+    install(FILES ${KURVINO_ICON_DIR}/kurvino-${size}.png RENAME kurvino.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
-  add_custom_target(kurvino-icons ALL DEPENDS ${KURVINO_ICONS})
 endif()
 
 # The manual pages carry the version, and are installed compressed as Debian wants them (gzip -n

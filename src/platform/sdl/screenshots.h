@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render.h"
+#include "platform/screenshot_picture.h"
 
 struct Machine;
 
@@ -17,11 +18,6 @@ std::string ScreenshotFolder();
 // A free path "kurvino-YYYYMMDD-HHMMSS.EXTENSION" (with "-2", "-3", … when that second is taken)
 // in ScreenshotFolder(), which is created; empty when the folder cannot be made.
 std::string NewScreenshotPath(const std::string& extension);
-
-// The shown screen in the 4:3 shape of the window, 640 x 480: the 400 lines of text mode are
-// stretched as the window stretches them, graphics mode is taken as it is. No pointer, no cursor,
-// blinking characters shown.
-Picture ScreenshotPicture(const Machine& machine);
 
 // Writes the shown screen to a new path; tells on stderr where it went, or that it failed.
 bool SaveScreenshot(const Machine& machine);

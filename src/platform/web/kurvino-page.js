@@ -1,6 +1,7 @@
-// The page around the program (web_backend.cpp calls in here): the canvas, the queue of keyboard
-// and mouse events, the speaker on Web Audio, the drives a: and c: in the browser's storage
-// (IndexedDB), and the page's buttons. Loaded before kurvino.js, which emscripten makes.
+// The page around the program (web_backend.cpp calls in here): the canvas, the queue of keyboard,
+// mouse and touch events, the on-screen keys, the speaker on Web Audio, the drives a: and c: in the
+// browser's storage (IndexedDB), the printout, the service worker, and the page's buttons. Loaded
+// before kurvino.js, which emscripten makes.
 'use strict';
 
 var Kurvino = (() => {
@@ -11,7 +12,10 @@ var Kurvino = (() => {
   const benchMode = new URLSearchParams(location.search).has('bench');
 
   // What the tests and the benchmark read.
-  const page = { frames: 0, idleWaits: 0, syncs: 0, syncing: false, started: false, ended: false, events: [], shown: null };
+  const page = {
+    frames: 0, rowsUploaded: 0, idleWaits: 0, syncs: 0, syncing: false, started: false, ended: false, events: [],
+    shown: null, played: [], printouts: 0,
+  };
 
   // ---- Input events, taken by the program in Poll ----------------------------------------------
   // Kinds as in web_backend.cpp.
@@ -54,6 +58,7 @@ var Kurvino = (() => {
 
   window.addEventListener('keydown', (event) => {
     startAudio();
+    useTouch(false);
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
       if (!event.repeat) toggleFullScreen();
@@ -62,7 +67,7 @@ var Kurvino = (() => {
     // As in the window, F12 as well: desktops often take Print for themselves.
     if (event.key === 'PrintScreen' || event.key === 'F12') {
       event.preventDefault();
-      if (!event.repeat) push({ kind: PRINT });
+      if (!event.repeat) print('view');
       return;
     }
     if (programKeys.test(event.key) || event.key === 'Unidentified') {
@@ -82,26 +87,29 @@ var Kurvino = (() => {
   keys.addEventListener('input', (event) => { if (!event.isComposing) takeTypedText(); });
   keys.addEventListener('compositionend', takeTypedText);
 
-  // ---- Mouse -----------------------------------------------------------------------------------
+  // ---- Mouse and touch -------------------------------------------------------------------------
+  // Pointer events, so that a tap on a touch screen is a left click like the mouse's.
   let lastU = 0, lastV = 0;
   function fractions(event) {
     const box = canvas.getBoundingClientRect();
     lastU = (event.clientX - box.left) / box.width;
     lastV = (event.clientY - box.top) / box.height;
   }
-  canvas.addEventListener('mousemove', (event) => {
+  canvas.addEventListener('pointermove', (event) => {
     fractions(event);
     push({ kind: MOVE, u: lastU, v: lastV });
   });
-  canvas.addEventListener('mousedown', (event) => {
+  canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     startAudio();
-    keys.focus();
+    useTouch(event.pointerType === 'touch');
+    // The device's own keyboard comes up only when asked for (the on-screen key for it).
+    if (event.pointerType !== 'touch') keys.focus();
     fractions(event);
     push({ kind: BUTTON_DOWN, u: lastU, v: lastV, button: event.button });
   });
   // A button let go outside the canvas is let go all the same.
-  window.addEventListener('mouseup', (event) => {
+  window.addEventListener('pointerup', (event) => {
     if (event.target === canvas) fractions(event);
     push({ kind: BUTTON_UP, u: lastU, v: lastV, button: event.button });
   });
@@ -117,18 +125,36 @@ var Kurvino = (() => {
     if (steps !== 0) push({ kind: WHEEL, button: steps });
   }, { passive: false });
 
+  // ---- On-screen keys ----------------------------------------------------------------------------
+  // Shown on a touch device, hidden as soon as a real key or the mouse is used; each sends what
+  // the real key sends.
+  function useTouch(touch) { document.body.classList.toggle('touch', touch); }
+  useTouch(matchMedia('(pointer: coarse)').matches);
+  for (const button of document.querySelectorAll('#touch-keys button')) {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());  // the focus stays
+    button.addEventListener('click', () => {
+      startAudio();
+      if (button.dataset.key) push({ kind: KEY, text: `${button.dataset.key}\n` });
+      else if (button.dataset.text) pushText(button.dataset.text);
+      else keys.focus();  // the device's keyboard
+    });
+  }
+
   page.hideHostCursor = (hidden) => { canvas.style.cursor = hidden ? 'none' : 'default'; };
 
   // ---- Picture ---------------------------------------------------------------------------------
   // `shown` tells where the text cursor and the mouse pointer are drawn over the screen.
-  page.present = (pixels, width, height, shown) => {
+  // Only the rows from `top` to `bottom` (exclusive) have changed since the last present.
+  page.present = (pixels, width, height, top, bottom, shown) => {
     page.shown = shown;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      [top, bottom] = [0, height];
     }
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width, bottom - top);
     page.frames++;
+    page.rowsUploaded += bottom - top;
   };
 
   function timeStamp() {
@@ -150,6 +176,7 @@ var Kurvino = (() => {
 
   // The screen without cursor and pointer, as the window's Print key saves it.
   page.savePng = (pixels, width, height) => {
+    printRequests.shift();
     const picture = document.createElement('canvas');
     picture.width = width;
     picture.height = height;
@@ -172,6 +199,93 @@ var Kurvino = (() => {
     if (document.fullscreenElement) document.exitFullscreen();
     else machine.requestFullscreen().catch(() => {});
     keys.focus();
+  }
+
+  // ---- Printout -------------------------------------------------------------------------------
+  // The print key and the buttons "Drucken" and "PDF" ask the program; with the screen-print driver
+  // loaded on the graph screen it hands over the printout (page.printout), else the PNG.
+  const printRequests = [];  // 'view', 'pdf' or 'png' (the PNG whatever is loaded)
+  function print(how) {
+    keys.focus();
+    printRequests.push(how);
+    push({ kind: PRINT, text: how });
+  }
+
+  const pointsPerCentimetre = 72 / 2.54;
+  const pageWidthCm = 29.7, pageHeightCm = 21;
+
+  // The picture as one A4 landscape page, in the browser's print view or as a PDF download.
+  page.printout = (rgb, width, height, pixelsPerCentimetre, printedAt, name) => {
+    const how = printRequests.shift() || 'view';
+    const made = how === 'pdf' ? downloadPdf(rgb, width, height, pixelsPerCentimetre, printedAt, name)
+                               : showPrintView(rgb, width, height, pixelsPerCentimetre);
+    made.then(() => page.printouts++,
+              (error) => showStatus(`Druck fehlgeschlagen / printing failed: ${error.message || error}`));
+    return true;
+  };
+
+  function rgbToRgba(rgb, width, height) {
+    const rgba = new Uint8ClampedArray(width * height * 4);
+    for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
+      rgba[j] = rgb[i];
+      rgba[j + 1] = rgb[i + 1];
+      rgba[j + 2] = rgb[i + 2];
+      rgba[j + 3] = 255;
+    }
+    return new ImageData(rgba, width, height);
+  }
+
+  async function showPrintView(rgb, width, height, pixelsPerCentimetre) {
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    picture.getContext('2d').putImageData(rgbToRgba(rgb, width, height), 0, 0);
+    const blob = await new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
+    const image = document.getElementById('printout-picture');
+    if (image.src) URL.revokeObjectURL(image.src);
+    image.src = URL.createObjectURL(blob);
+    image.style.width = `${(width / pixelsPerCentimetre).toFixed(3)}cm`;
+    image.style.height = `${(height / pixelsPerCentimetre).toFixed(3)}cm`;
+    await image.decode();
+    document.body.classList.add('printout');
+    window.print();
+  }
+
+  // pdf-lib (bundled by the build) is read only when the first PDF is made.
+  let pdfLib = null;
+  function loadPdfLib() {
+    pdfLib = pdfLib || new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'pdf-lib.min.js';
+      script.onload = () => resolve(window.PDFLib);
+      script.onerror = () => reject(new Error('pdf-lib.min.js'));
+      document.head.appendChild(script);
+    });
+    return pdfLib;
+  }
+
+  // The page the window's printout writes: A4 landscape, the picture as one RGB image of its
+  // pixels (never smoothed), centred at `pixelsPerCentimetre`; the machine's time as its date.
+  async function downloadPdf(rgb, width, height, pixelsPerCentimetre, printedAt, name) {
+    const { PDFDocument, pushGraphicsState, concatTransformationMatrix, drawObject, popGraphicsState } = await loadPdfLib();
+    const pdf = await PDFDocument.create();
+    const [pageWidth, pageHeight] = [pageWidthCm * pointsPerCentimetre, pageHeightCm * pointsPerCentimetre];
+    const sheet = pdf.addPage([pageWidth, pageHeight]);
+    const image = pdf.context.register(pdf.context.flateStream(rgb, {
+      Type: 'XObject', Subtype: 'Image', Width: width, Height: height, ColorSpace: 'DeviceRGB', BitsPerComponent: 8,
+    }));
+    const imageName = sheet.node.newXObject('Screen', image);
+    const [w, h] = [width / pixelsPerCentimetre * pointsPerCentimetre, height / pixelsPerCentimetre * pointsPerCentimetre];
+    sheet.pushOperators(pushGraphicsState(), concatTransformationMatrix(w, 0, 0, h, (pageWidth - w) / 2, (pageHeight - h) / 2),
+                        drawObject(imageName), popGraphicsState());
+    const date = new Date(printedAt);  // local time, as the machine's clock
+    pdf.setTitle('Kurvino');
+    pdf.setCreator('Kurvino');
+    pdf.setProducer('Kurvino');
+    pdf.setCreationDate(date);
+    pdf.setModificationDate(date);
+    const bytes = await pdf.save({ useObjectStreams: false });
+    download(new Blob([bytes], { type: 'application/pdf' }), name);
   }
 
   // ---- Speaker ---------------------------------------------------------------------------------
@@ -210,7 +324,9 @@ var Kurvino = (() => {
     }, 1000);
   }
 
+  // What the speaker played, for the tests: "tone HZ", "off", "beep" as kurvino-script logs them.
   page.setTone = (hz) => {
+    if (hz !== toneHz) page.played.push(hz > 0 ? `tone ${hz}` : 'off');
     toneHz = hz;
     if (!audio) return;
     const now = audio.currentTime;
@@ -226,6 +342,7 @@ var Kurvino = (() => {
 
   // About 900 Hz for 0.15 s; beeps in a row stay apart by a short pause.
   page.beep = () => {
+    page.played.push('beep');
     if (!audio) return;
     if (audio.state === 'suspended') audio.resume();
     const start = Math.max(audio.currentTime, beepsUntil);
@@ -244,6 +361,7 @@ var Kurvino = (() => {
     muted = !muted;
     if (master) master.gain.value = muted ? 0 : volume;
     muteButton.textContent = muted ? 'Ton an / Sound on' : 'Ton aus / Sound off';
+    page.muted = muted;
   });
 
   // ---- Drives ----------------------------------------------------------------------------------
@@ -317,7 +435,9 @@ var Kurvino = (() => {
     showStatus('graph1.grp hochgeladen / uploaded');
   });
 
-  document.getElementById('png').addEventListener('click', () => { keys.focus(); push({ kind: PRINT }); });
+  document.getElementById('png').addEventListener('click', () => print('png'));
+  document.getElementById('print').addEventListener('click', () => print('view'));
+  document.getElementById('pdf').addEventListener('click', () => print('pdf'));
   document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
 
   page.programEnded = (exitCode) => {
@@ -325,6 +445,12 @@ var Kurvino = (() => {
     showStatus('Programm beendet; neu laden startet es wieder / program ended; reload to start again');
     status.onclick = null;
   };
+
+  // ---- Offline ---------------------------------------------------------------------------------
+  // The service worker keeps the page's files for visits without the network (service-worker.js).
+  if ('serviceWorker' in navigator && !benchMode) {
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
 
   // ---- Start -----------------------------------------------------------------------------------
   window.Module = {

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/codepage437.h"
@@ -11,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/print_screen.h"
 #include "platform/render.h"
+#include "platform/screenshot_picture.h"
 #include "platform/web/dom_keys.h"
 
 namespace {
@@ -38,9 +40,9 @@ EM_JS(int, web_take_event, (double* numbers, char* text, int textSize), {
   return event.kind;
 });
 
-EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int cursorColumn, int cursorRow,
-                         int pointerShown, int pointerX, int pointerY), {
-  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int top, int bottom, int cursorColumn,
+                         int cursorRow, int pointerShown, int pointerX, int pointerY), {
+  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, top, bottom,
                   { cursorColumn, cursorRow, pointerShown: pointerShown !== 0, pointerX, pointerY });
 });
 
@@ -147,8 +149,12 @@ bool WebBackend::TakeInput() {
       case kWheel:
         if (m.mouse.installed) m.mouse.wheel += event.button;
         break;
-      case kPrint:
-        SaveScreenshot();
+      case kPrint:  // the print key, or the page's buttons: "png" is the PNG button's
+        if (event.text == "png") {
+          SaveScreenshot();
+        } else {
+          PressPrintKey();
+        }
         break;
       default:
         break;
@@ -167,15 +173,38 @@ void WebBackend::HideHostCursor(bool hidden) { web_hide_host_cursor(hidden); }
 
 void WebBackend::Present(const ShownState& state, bool whole) {
   const Picture picture = PresentedPicture(TheMachine(), state);
-  ToRgba(picture, rgba_);
+  ToRgba(picture, nextRgba_);
+  // Only the rows that changed go to the canvas (the clock's second is a few rows of text).
+  const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
+  int top = 0, bottom = picture.height;
+  if (!whole && nextRgba_.size() == rgba_.size()) {
+    const auto rowDiffers = [&](int y) {
+      return std::memcmp(&nextRgba_[y * rowBytes], &rgba_[y * rowBytes], rowBytes) != 0;
+    };
+    while (top < bottom && !rowDiffers(top)) ++top;
+    while (bottom > top && !rowDiffers(bottom - 1)) --bottom;
+  }
+  rgba_.swap(nextRgba_);
   const bool cursorDrawn = TheMachine().mode == ScreenMode::Text && state.blinkOn && state.cursorColumn > 0;
-  web_present(rgba_.data(), picture.width, picture.height, cursorDrawn ? state.cursorColumn : 0,
-              cursorDrawn ? state.cursorRow : 0, state.pointerShown, state.pointerX, state.pointerY);
+  if (top < bottom) {
+    web_present(rgba_.data(), picture.width, picture.height, top, bottom, cursorDrawn ? state.cursorColumn : 0,
+                cursorDrawn ? state.cursorRow : 0, state.pointerShown, state.pointerX, state.pointerY);
+  }
+}
+
+// The page's print view or its PDF where the screen-print driver takes the key, else the PNG; the
+// page knows which of its buttons (or the key) asked, and names the files.
+void WebBackend::PressPrintKey() {
+  if (PrintKeyGoesToDriver()) {
+    PrintGraphicsScreen(PrintFileStem("", Now()) + ".pdf");
+  } else {
+    SaveScreenshot();
+  }
 }
 
 void WebBackend::SaveScreenshot() {
   const PictureWithoutOverlay alone;
-  const Picture picture = RenderScreen(TheMachine(), true);
+  const Picture picture = ScreenshotPicture(TheMachine());
   std::vector<uint8_t> rgba;
   ToRgba(picture, rgba);
   web_save_png(rgba.data(), picture.width, picture.height);

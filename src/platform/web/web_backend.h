@@ -41,10 +41,12 @@ class WebBackend final : public Backend, private HostSide {
   // Hands control to the browser for up to ms milliseconds; input ends the wait at once.
   void YieldToBrowser(int ms);
   void MovePointer(double u, double v);
+  void PressPrintKey();
   void SaveScreenshot();
 
   double startMs_ = 0;
   uint64_t lastYieldMs_ = 0;
   HostLoop loop_{*this, {.quietBeforeWaitMs = 8, .presentIsBusy = false}};
-  std::vector<uint8_t> rgba_;
+  std::vector<uint8_t> rgba_;      // the picture on the canvas
+  std::vector<uint8_t> nextRgba_;  // the next one, until it is compared row by row
 };
