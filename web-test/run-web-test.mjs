@@ -1,9 +1,14 @@
 // make web-test: the web page (build/web) served from 127.0.0.1 and driven in the system's headless
 // Chromium. The scenario scripts of scenarios/ run natively in kurvino-script first; their `snap png`
-// pictures are what the page's canvas must show at the same points, read back pixel by pixel. Then
-// the curve of y = x² is looked for where it lies, the page's benchmark is compared with the native
-// one, and the waiting main menu's processor use is measured. The two speed figures are printed with
-// their targets as met or not met; they never decide the run, which other work on the machine slows.
+// pictures are what the page's canvas must show at the same points, read back pixel by pixel, and
+// their `snap tones` logs what the page's speaker must have played. Typed text goes in as on a
+// German keyboard (^, â and é through dead keys); the scenarios named "touch" run with touch, their
+// keys from the on-screen row and their clicks as taps. Besides: the curve of y = x², the page's
+// buttons, the printout (the PDF against the screen's pixels, the print view's page), the page after
+// its network is cut and after an update on the server, mute. Then the page's benchmark is compared
+// with the native one and the waiting main menu's processor use is measured: the two speed figures
+// are printed with their targets as met or not met; they never decide the run, which other work on
+// the machine slows.
 //
 // node run-web-test.mjs [--bench] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR
 // --bench: only the speed figures (make bench-web), no scenarios.
@@ -11,6 +16,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const benchOnly = process.argv[2] === '--bench';
@@ -21,19 +27,27 @@ if (!outDir) {
 }
 const scenarioDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scenarios');
 const scenarios = benchOnly ? [] : fs.readdirSync(scenarioDir).filter((name) => name.endsWith('.kvs')).sort();
+// The scenarios run with touch: their keys from the on-screen row, their clicks as taps.
+const touchScenario = (name) => name.includes('touch');
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // The clock of kurvino-script's start, so that the dates and times on the screens agree.
 const scriptStartTime = Date.UTC(1996, 2, 5, 9, 5, 7);
 const unitLength = 30;  // when the first scenario draws
 // The targets of the two speed figures: the sweep in the page at most 1.5 times the native time, the
-// waiting main menu at most 5 % of one core above an empty page.
-const sweepRatioTarget = 1.5, idleCpuTarget = 5;
+// waiting main menu at most 1 % of one core above an empty page.
+const sweepRatioTarget = 1.5, idleCpuTarget = 1;
+const testsDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tests');
 
 // The key names of the scripts as the browser's keyboard names them.
 const keyNames = {
   enter: 'Enter', esc: 'Escape', tab: 'Tab', backspace: 'Backspace', space: ' ', up: 'ArrowUp',
   down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', home: 'Home', end: 'End', pgup: 'PageUp',
-  pgdn: 'PageDown', ins: 'Insert', del: 'Delete',
+  pgdn: 'PageDown', ins: 'Insert', del: 'Delete', print: 'PrintScreen',
+};
+// What a German keyboard types with a dead key: the accent's key, then the letter's (or the blank).
+const deadKeys = {
+  '^': ['^', ' '], 'â': ['^', 'a'], 'ê': ['^', 'e'], 'î': ['^', 'i'], 'ô': ['^', 'o'], 'û': ['^', 'u'],
+  'é': ['´', 'e'], 'á': ['´', 'a'], 'ó': ['´', 'o'], 'ú': ['´', 'u'],
 };
 
 let passed = 0, failed = 0;
@@ -45,9 +59,9 @@ function report(ok, name, detail = '') {
 
 // The whole run is bounded: a hang ends it as a failure.
 const watchdog = setTimeout(() => {
-  console.error('web-test: no end after 6 minutes');
+  console.error('web-test: no end after 10 minutes');
   process.exit(1);
-}, 6 * 60 * 1000);
+}, 10 * 60 * 1000);
 
 fs.rmSync(outDir, { recursive: true, force: true });
 const nativeDir = path.join(outDir, 'native'), webDir = path.join(outDir, 'web');
@@ -73,28 +87,37 @@ function printFigure(label, value, target, unit) {
 }
 
 // ---- The page's server ------------------------------------------------------------------------
-const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', pageDir],
-                     { stdio: ['ignore', 'pipe', 'pipe'] });
-const port = await new Promise((resolve, reject) => {
-  let said = '';
-  const timer = setTimeout(() => reject(new Error(`the server did not start: ${said}`)), 10000);
-  server.stdout.on('data', (chunk) => {
-    said += chunk;
-    const match = /port (\d+)/.exec(said);
-    if (match) {
-      clearTimeout(timer);
-      resolve(Number(match[1]));
-    }
+// python3's http.server on FOLDER at PORT (0: any free one).
+async function serve(folder, port) {
+  const child = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder],
+                        { stdio: ['ignore', 'pipe', 'pipe'] });
+  const chosen = await new Promise((resolve, reject) => {
+    let said = '';
+    const timer = setTimeout(() => reject(new Error(`the server did not start: ${said}`)), 10000);
+    child.stdout.on('data', (chunk) => {
+      said += chunk;
+      const match = /port (\d+)/.exec(said);
+      if (match) {
+        clearTimeout(timer);
+        resolve(Number(match[1]));
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`the server ended with ${code}: ${said}`)));
   });
-  server.on('exit', (code) => reject(new Error(`the server ended with ${code}: ${said}`)));
-});
-server.stderr.resume();  // its request log
+  child.stderr.resume();  // its request log
+  return { process: child, port: chosen };
+}
+const { process: server, port } = await serve(pageDir, 0);
 const url = `http://127.0.0.1:${port}/index.html`;
 
 const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--no-sandbox'] });
 let exitCode = 1;
 try {
-  if (!benchOnly) await runPage();
+  if (!benchOnly) {
+    await runPage();
+    await runTouchScenarios();
+    await checkOffline();
+  }
   await measureIdleCpu();
   await runBenchmark();
   exitCode = failed === 0 ? 0 : 1;
@@ -109,8 +132,10 @@ try {
 }
 
 // ---- The scenarios in the page ------------------------------------------------------------------
-async function newPage() {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 820 }, timezoneId: 'UTC', acceptDownloads: true });
+async function newPage(options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 820 }, timezoneId: 'UTC', acceptDownloads: true, ...options });
+  // The browser's print dialog, which a headless browser never closes, only counted.
+  await context.addInitScript(() => { window.print = () => { window.printDialogs = (window.printDialogs || 0) + 1; }; });
   const page = await context.newPage();
   page.on('pageerror', (error) => report(false, 'page error', error.message));
   return page;
@@ -123,12 +148,13 @@ async function started(page) {
 async function runPage() {
   const page = await newPage();
   await page.clock.setFixedTime(scriptStartTime);
-  for (const [index, name] of scenarios.entries()) {
+  for (const [index, name] of scenarios.filter((name) => !touchScenario(name)).entries()) {
     if (index === 0) {
       await page.goto(url);
     } else {
-      // The drives are written back after each save; the reload must come after that.
-      await page.waitForFunction(() => Kurvino.syncs > 0 && !Kurvino.syncing, null, { timeout: 10000 });
+      // The drives are written back after each save (the first scenario saves); the reload must
+      // come after that.
+      await page.waitForFunction((first) => (!first || Kurvino.syncs > 0) && !Kurvino.syncing, index === 1, { timeout: 10000 });
       await page.reload();
 
     }
@@ -155,28 +181,53 @@ async function checkPageButtons(page) {
   report(uploaded.equals(saved), 'the upload button puts graph1.grp on drive c');
   await page.selectOption('#drive', 'a');
 
-  const [picture] = await Promise.all([page.waitForEvent('download'), page.click('#png')]);
-  const png = fs.readFileSync(await picture.path());
-  const size = png.length > 24 ? [png.readUInt32BE(16), png.readUInt32BE(20)] : [];
-  report(png.subarray(1, 4).toString() === 'PNG' && size.join(' x ') === '640 x 400',
-         'the PNG button downloads the screen', `${picture.suggestedFilename()}, ${size.join(' x ')}`);
+  // Without the screen-print driver the print key and both print buttons save the PNG too; a text
+  // screen's PNG has the window's 4:3 shape.
+  for (const [what, act] of [['the PNG button', () => page.click('#png')], ['the Drucken button', () => page.click('#print')],
+                             ['the PDF button', () => page.click('#pdf')], ['the print key', () => page.keyboard.press('PrintScreen')]]) {
+    const [picture] = await Promise.all([page.waitForEvent('download'), act()]);
+    const png = fs.readFileSync(await picture.path());
+    const size = png.length > 24 ? [png.readUInt32BE(16), png.readUInt32BE(20)] : [];
+    report(png.subarray(1, 4).toString() === 'PNG' && size.join(' x ') === '640 x 480' && /\.png$/.test(picture.suggestedFilename()),
+           `${what} downloads the text screen as a PNG of 640 x 480`, `${picture.suggestedFilename()}, ${size.join(' x ')}`);
+  }
+  await checkMute(page);
 }
 
-async function runScenario(page, name) {
-  const lines = fs.readFileSync(path.join(scenarioDir, name), 'utf8').split('\n');
+// The mute button silences the speaker (the page's volume 0) and gives it back; what is played is
+// played all the same.
+async function checkMute(page) {
+  const volume = () => page.evaluate(() => Kurvino.volume());
+  const before = await volume();
+  await page.click('#mute');
+  const muted = await volume();
+  await page.click('#mute');
+  const again = await volume();
+  report(before > 0 && muted === 0 && again === before, 'the mute button silences the speaker and gives it back',
+         `volume ${before}, muted ${muted}, then ${again}`);
+}
+
+async function runScenario(page, name, touch = false) {
+  await runScenarioFile(page, path.join(scenarioDir, name), name, touch);
+}
+
+async function runScenarioFile(page, file, name, touch = false) {
+  const lines = fs.readFileSync(file, 'utf8').split('\n');
   for (const [index, line] of lines.entries()) {
     const [command, ...rest] = line.split(' ');
     const where = `${name}:${index + 1}`;
     if (command === 'key') {
       const key = rest.join(' ');
       await untilWaiting(page, where);
-      await page.keyboard.press(keyNames[key] || (/^f([1-9]|10)$/.test(key) ? key.toUpperCase() : key));
+      const name = keyNames[key] || (/^f([1-9]|10)$/.test(key) ? key.toUpperCase() : key);
+      if (touch && name.length > 1) await tapOnScreenKey(page, name);
+      else await page.keyboard.press(name);
     } else if (command === 'type') {
       await untilWaiting(page, where);
-      await page.keyboard.type(line.slice('type '.length));
+      await typeOnGermanKeyboard(page, line.slice('type '.length));
     } else if (command === 'click') {
       await untilWaiting(page, where);
-      await click(page, Number(rest[1]), Number(rest[2]), rest[0]);
+      await click(page, Number(rest[1]), Number(rest[2]), rest[0], touch);
     } else if (command === 'wheel') {
       await untilWaiting(page, where);
       await wheel(page, Number(rest[0]));
@@ -187,6 +238,16 @@ async function runScenario(page, name) {
       const shown = await untilCanvasShows(page, rest[1]);
       report(shown.ok, `${where} canvas shows ${rest[1]}`, shown.detail);
       if (rest[1] === 'graph.png') await checkParabola(page);
+      if (rest[1] === 'printout.png') await checkPrintout(page);
+    } else if (command === 'snap' && rest[0] === 'tones') {
+      await untilWaiting(page, where);
+      const want = fs.readFileSync(path.join(nativeDir, rest[1]), 'utf8').split('\n').filter(Boolean)
+        .map((entry) => entry.slice(entry.indexOf(' ') + 1));
+      const played = await page.evaluate(() => Kurvino.played);
+      const same = played.length === want.length && played.every((entry, i) => entry === want[i]);
+      report(same, `${where} the speaker played ${rest[1]}`, same ? `${played.length} events` :
+             `the page played ${played.length} events, kurvino-script ${want.length}; ` +
+             `the first difference at ${played.findIndex((entry, i) => entry !== want[i])}: ${played.slice(0, 8).join(', ')}`);
     }
     // Expectations were checked in the native run; the pictures carry them here.
   }
@@ -205,13 +266,17 @@ async function untilWaiting(page, where) {
 }
 
 // A click at X, Y in the driver's units of the mode shown: the middle of that unit on the canvas.
-async function click(page, x, y, button) {
+async function click(page, x, y, button, touch = false) {
   const box = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     const r = canvas.getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height, textMode: canvas.height === 400 };
   });
   const [unitsX, unitsY, cell] = box.textMode ? [640, 200, 8] : [640, 480, 1];
+  if (touch) {
+    await page.touchscreen.tap(box.left + (x + cell / 2) / unitsX * box.width, box.top + (y + cell / 2) / unitsY * box.height);
+    return;
+  }
   await page.mouse.move(box.left + (x + cell / 2) / unitsX * box.width, box.top + (y + cell / 2) / unitsY * box.height);
   await page.mouse.down({ button });
   await page.mouse.up({ button });
@@ -288,7 +353,7 @@ async function untilCanvasShows(page, name) {
 // The curve of y = x² at the unit length of the scenario, looked for at its own pixels: in every
 // column from x = -2 to 2 the colour of the first equation lies within a pixel of the rows that
 // the curve passes in that column, and not 30 rows below them.
-async function checkParabola(page) {
+async function checkParabola(page, when = '') {
   const misses = await page.evaluate((unit) => {
     const canvas = document.getElementById('screen');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -309,7 +374,208 @@ async function checkParabola(page) {
     }
     return misses;
   }, unitLength);
-  report(misses.length === 0, 'the curve lies where y = x² is', misses.length ? `not so in the columns ${misses.join(', ')}` : '');
+  report(misses.length === 0, `${when}the curve lies where y = x² is`, misses.length ? `not so in the columns ${misses.join(', ')}` : '');
+}
+
+// ---- Keyboards and touch ------------------------------------------------------------------------
+// Text as a German keyboard types it: the dead keys as the browser delivers them on Linux, a
+// keydown of "Dead" and a composition that the next key ends with the composed character;
+// everything else (umlauts included) as the keys' own text.
+async function typeOnGermanKeyboard(page, text) {
+  const cdp = await page.context().newCDPSession(page);
+  for (const character of text) {
+    const dead = deadKeys[character];
+    if (!dead) {
+      await page.keyboard.type(character);
+      continue;
+    }
+    await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Dead', code: dead[0] === '^' ? 'Backquote' : 'Equal' });
+    await cdp.send('Input.imeSetComposition', { text: dead[0], selectionStart: 1, selectionEnd: 1 });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Dead', code: dead[0] === '^' ? 'Backquote' : 'Equal' });
+    await cdp.send('Input.insertText', { text: character });
+  }
+  await cdp.detach();
+}
+
+// A key of the on-screen row, tapped.
+async function tapOnScreenKey(page, name) {
+  const key = page.locator(`#touch-keys button[data-key="${name}"]`);
+  await key.tap();
+}
+
+// The touch scenarios in a page with touch, on drives of their own: the row of on-screen keys is
+// shown, and the scenario's keys and clicks go through it and as taps.
+async function runTouchScenarios() {
+  for (const name of scenarios.filter(touchScenario)) {
+    const page = await newPage({ hasTouch: true });
+    await page.clock.setFixedTime(scriptStartTime);
+    await page.goto(url);
+    await started(page);
+    const shown = await page.locator('#touch-keys').isVisible();
+    report(shown, 'with touch the on-screen keys are shown');
+    if (shown) await runScenario(page, name, true);
+    await page.context().close();
+  }
+  const page = await newPage();
+  await page.goto(url);
+  await started(page);
+  report(!(await page.locator('#touch-keys').isVisible()), 'with mouse and keyboard the on-screen keys are hidden');
+  await page.context().close();
+}
+
+// ---- Printout -----------------------------------------------------------------------------------
+// With the screen-print driver loaded on the graph screen: the PDF button gives the window's PDF
+// (checked as tests/check-print-pdf checks the window's, against the screen's pixels, and centred
+// on the page); the Drucken button and the print key open the browser's print dialog on a page
+// that Chromium's own PDF of the print view shows as one A4 landscape page holding the picture
+// alone at 21.69 x 16.27 cm, centred.
+async function checkPrintout(page) {
+  const pixels = path.join(nativeDir, 'printout.pixels');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#pdf')]);
+  const pdf = path.join(webDir, 'printout.pdf');
+  fs.copyFileSync(await download.path(), pdf);
+  let detail = download.suggestedFilename();
+  try {
+    execFileSync(path.join(testsDir, 'check-print-pdf'), [pdf, pixels], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (error) {
+    detail += `: ${error.stderr.trim()}`;
+  }
+  report(/^kurvino-\d{8}-\d{6}\.pdf$/.test(download.suggestedFilename()) && !detail.includes(':'),
+         'the PDF button gives one A4 landscape page with the screen as one 640 x 480 image at 29.5 pixels/cm', detail);
+  reportPlacement('the PDF', pdf);
+
+  for (const [what, act] of [['the Drucken button', () => page.click('#print')], ['the print key', () => page.keyboard.press('PrintScreen')]]) {
+    const before = await page.evaluate(() => [window.printDialogs || 0, Kurvino.printouts]);
+    await act();
+    try {
+      await page.waitForFunction(([dialogs, printouts]) => window.printDialogs > dialogs && Kurvino.printouts > printouts, before, { timeout: 10000 });
+      report(true, `${what} opens the print dialog`);
+    } catch {
+      report(false, `${what} opens the print dialog`);
+      continue;
+    }
+    const view = path.join(webDir, 'print-view.pdf');
+    await page.pdf({ path: view, preferCSSPageSize: true, printBackground: true });
+    const info = execFileSync('pdfinfo', [view], { encoding: 'utf8' });
+    const images = execFileSync('pdfimages', ['-list', view], { encoding: 'utf8' }).split('\n').slice(2).filter(Boolean);
+    const pages = /^Pages:\s+(\d+)/m.exec(info)?.[1];
+    const size = /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(info);
+    const millimetres = size ? [1, 2].map((i) => Number(size[i]) / 72 * 25.4) : [];
+    const fields = images[0]?.trim().split(/\s+/) ?? [];
+    const a4 = millimetres.length === 2 && Math.abs(millimetres[0] - 297) < 0.5 && Math.abs(millimetres[1] - 210) < 0.5;
+    report(pages === '1' && a4 && images.length === 1 && fields[3] === '640' && fields[4] === '480' && fields[9] === 'no',
+           `${what}: the print view is one A4 landscape page holding one 640 x 480 image, not interpolated`,
+           `${pages} page(s) of ${millimetres.map((mm) => mm.toFixed(1)).join(' x ')} mm; images: ${images.map((row) => row.trim().split(/\s+/).slice(3, 10).join(' ')).join('; ')}`);
+    reportPlacement(`${what}: the print view`, view);
+  }
+}
+
+// Where a PDF's one image lies: the transformation of each drawing of an image (q, Q and cm
+// followed through the page's content streams), in centimetres, against 640 x 480 pixels at
+// 29.5 pixels/cm centred on A4 landscape.
+function reportPlacement(what, file) {
+  const data = fs.readFileSync(file);
+  const text = data.toString('latin1');
+  const boxes = [];
+  for (let at = text.indexOf('stream'); at >= 0; at = text.indexOf('stream', at + 6)) {
+    const start = at + (text[at + 6] === '\r' ? 8 : 7);
+    const end = text.indexOf('endstream', start);
+    if (end < 0) break;
+    let content;
+    try {
+      content = zlib.inflateSync(data.subarray(start, end)).toString('latin1');
+    } catch {
+      content = data.subarray(start, end).toString('latin1');
+    }
+    if (!/\bDo\b/.test(content)) continue;
+    let matrix = [1, 0, 0, 1, 0, 0];
+    const stack = [];
+    const numbers = [];
+    for (const token of content.split(/\s+/)) {
+      if (/^-?[\d.]+$/.test(token)) numbers.push(Number(token));
+      else {
+        if (token === 'q') stack.push(matrix);
+        else if (token === 'Q') matrix = stack.pop() || matrix;
+        else if (token === 'cm') {
+          const [a, b, c, d, e, f] = numbers.slice(-6);
+          const [A, B, C, D, E, F] = matrix;
+          matrix = [a * A + b * C, a * B + b * D, c * A + d * C, c * B + d * D, e * A + f * C + E, e * B + f * D + F];
+        } else if (token === 'Do') {
+          const [a, , , d, e, f] = matrix;
+          boxes.push({ width: Math.abs(a), height: Math.abs(d), left: Math.min(e, e + a), bottom: Math.min(f, f + d) });
+        }
+        numbers.length = 0;
+      }
+    }
+  }
+  const cm = 72 / 2.54;
+  const [pageWidth, pageHeight] = [29.7 * cm, 21 * cm];
+  const box = boxes[0];
+  const ok = boxes.length === 1 && Math.abs(box.width / cm - 640 / 29.5) < 0.01 && Math.abs(box.height / cm - 480 / 29.5) < 0.01 &&
+             Math.abs(box.left + box.width / 2 - pageWidth / 2) < 1 && Math.abs(box.bottom + box.height / 2 - pageHeight / 2) < 1;
+  report(ok, `${what} holds the picture at 21.69 x 16.27 cm, centred`, box ?
+         `${(box.width / cm).toFixed(2)} x ${(box.height / cm).toFixed(2)} cm, left ${(box.left / cm).toFixed(2)} cm, bottom ${(box.bottom / cm).toFixed(2)} cm` +
+         (boxes.length !== 1 ? `; ${boxes.length} drawings` : '') : 'no drawing of an image');
+}
+
+// ---- Offline and updates ---------------------------------------------------------------------------
+// After one visit the page opens with its server gone and draws a typed polynomial; after a
+// change of the page on the server, the next visit still shows the kept page and the one after
+// that the new one.
+async function checkOffline() {
+  const copy = path.join(outDir, 'served');
+  fs.cpSync(pageDir, copy, { recursive: true });
+  let own = await serve(copy, 0);
+  const address = `http://127.0.0.1:${own.port}/index.html`;
+  const page = await newPage();
+  await page.clock.setFixedTime(scriptStartTime);
+  await page.goto(address);
+  await started(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  own.process.kill();
+  await new Promise((resolve) => own.process.on('exit', resolve));
+  try {
+    await page.reload();
+    await started(page);
+    await untilCanvasShows(page, 'title.png').then((shown) => report(shown.ok, 'without the network the page shows the title', shown.detail));
+    await runKeys(page, 'offline', ['key enter']);
+    await untilCanvasShows(page, 'menu.png').then((shown) => report(shown.ok, 'without the network the page shows the main menu', shown.detail));
+    await runKeys(page, 'offline', ['key g', 'key g', 'type 1', 'key enter', 'type 2', 'key enter', 'type 0', 'key enter',
+                                    'type 0', 'key enter', 'key n', 'key z', 'wait 1000']);
+    await checkParabola(page, 'without the network ');
+  } catch (error) {
+    report(false, 'the page without the network', error.message);
+  }
+
+  // A new version on the server: a changed page, and so a changed service worker.
+  const indexFile = path.join(copy, 'index.html'), workerFile = path.join(copy, 'service-worker.js');
+  fs.writeFileSync(indexFile, fs.readFileSync(indexFile, 'utf8').replace('<title>Kurvino</title>', '<title>Kurvino (neu)</title>'));
+  fs.writeFileSync(workerFile, fs.readFileSync(workerFile, 'utf8').replace(/const version = '([^']*)'/, "const version = '$1-new'"));
+  own = await serve(copy, own.port);
+  const titles = [];
+  for (let visit = 0; visit < 2; visit++) {
+    await page.goto(address);
+    await started(page);
+    titles.push(await page.title());
+    // The browser looks at the worker at the visit and keeps the new version meanwhile.
+    await page.waitForFunction(() => caches.keys().then((names) => names.some((name) => name.endsWith('-new'))),
+                               null, { timeout: 20000, polling: 200 }).catch(() => {});
+  }
+  report(titles[0] === 'Kurvino' && titles[1] === 'Kurvino (neu)', 'an update on the server shows from the visit after the next one',
+         titles.join(', then '));
+  const cdp = await page.context().newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+  report(errors.length === 0, 'the page can be installed as an app', errors.join(', ') || 'manifest, icons and service worker as wanted');
+  await page.context().close();
+  own.process.kill();
+}
+
+// Script lines run in the page alone.
+async function runKeys(page, where, lines) {
+  const file = path.join(outDir, `${where}.kvs`);
+  fs.writeFileSync(file, lines.join('\n'));
+  await runScenarioFile(page, file, where);
 }
 
 // ---- Performance --------------------------------------------------------------------------------
@@ -355,12 +621,13 @@ async function measureIdleCpu() {
   await page.waitForTimeout(1000);
   const counts = () => page.evaluate(() => [Kurvino.frames, Kurvino.idleWaits]);
   const before = await counts();
-  // Twice, the lower taken: another program busy on the machine can only add to it.
-  const menu = [await processorUse(page), await processorUse(page)].reduce((a, b) => (a.total <= b.total ? a : b));
-  const [framesShown, waits] = (await counts()).map((count, i) => (count - before[i]) / 2);
+  // Three times, the median taken: another program busy on the machine can only add to it.
+  const runs = [await processorUse(page), await processorUse(page), await processorUse(page)];
+  const menu = runs.sort((a, b) => a.total - b.total)[1];
+  const [framesShown, waits] = (await counts()).map((count, i) => (count - before[i]) / 3);
   await page.context().close();
   const own = menu.total - empty.total;
-  console.log(`# waiting main menu: Chromium's processes ${menu.total.toFixed(1)} % of one core, with an empty page ` +
+  console.log(`# waiting main menu: Chromium's processes ${runs.map((run) => run.total.toFixed(1)).join(', ')} % of one core (median ${menu.total.toFixed(1)} %), with an empty page ` +
               `${empty.total.toFixed(1)} %; the page's main thread ${menu.thread.toFixed(1)} %; ${framesShown} frames and ${waits} waits in 5 s`);
   printFigure('waiting page above an empty one, of one core', own, idleCpuTarget, '%');
 }

@@ -36,13 +36,14 @@ var Kurvino = (() => {
     for (const callback of callbacks) callback();
   };
 
-  page.wait = (ms) => new Promise((resolve) => {
+  // `idle`: the program waits for input (not a pause of its own); the tests count those waits.
+  page.wait = (ms, idle) => new Promise((resolve) => {
     if (ms <= 0 || page.events.length > 0) {
       afterTurn.push(resolve);
       turn.port2.postMessage(0);
       return;
     }
-    page.idleWaits++;
+    if (idle) page.idleWaits++;
     const timer = setTimeout(() => { waking = null; resolve(); }, ms);
     waking = () => { waking = null; clearTimeout(timer); resolve(); };
   });
@@ -58,7 +59,6 @@ var Kurvino = (() => {
 
   window.addEventListener('keydown', (event) => {
     startAudio();
-    useTouch(false);
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
       if (!event.repeat) toggleFullScreen();
@@ -96,13 +96,14 @@ var Kurvino = (() => {
     lastV = (event.clientY - box.top) / box.height;
   }
   canvas.addEventListener('pointermove', (event) => {
+    if (event.pointerType === 'mouse') useTouch(false);
     fractions(event);
     push({ kind: MOVE, u: lastU, v: lastV });
   });
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     startAudio();
-    useTouch(event.pointerType === 'touch');
+    useTouch(event.pointerType === 'touch' || (event.pointerType !== 'mouse' && document.body.classList.contains('touch')));
     // The device's own keyboard comes up only when asked for (the on-screen key for it).
     if (event.pointerType !== 'touch') keys.focus();
     fractions(event);
@@ -126,8 +127,8 @@ var Kurvino = (() => {
   }, { passive: false });
 
   // ---- On-screen keys ----------------------------------------------------------------------------
-  // Shown on a touch device, hidden as soon as a real key or the mouse is used; each sends what
-  // the real key sends.
+  // Shown on a touch device (or once the screen is touched), hidden as soon as a mouse is used;
+  // each sends what the real key sends.
   function useTouch(touch) { document.body.classList.toggle('touch', touch); }
   useTouch(matchMedia('(pointer: coarse)').matches);
   for (const button of document.querySelectorAll('#touch-keys button')) {
@@ -313,7 +314,7 @@ var Kurvino = (() => {
     toneGain.gain.value = 0;
     tone.connect(toneGain).connect(master);
     tone.start();
-    page.setTone(toneHz);
+    sound(toneHz);
   }
 
   // A silent speaker costs nothing: the audio rests until the next tone.
@@ -326,8 +327,12 @@ var Kurvino = (() => {
 
   // What the speaker played, for the tests: "tone HZ", "off", "beep" as kurvino-script logs them.
   page.setTone = (hz) => {
-    if (hz !== toneHz) page.played.push(hz > 0 ? `tone ${hz}` : 'off');
+    page.played.push(hz > 0 ? `tone ${hz}` : 'off');
     toneHz = hz;
+    sound(hz);
+  };
+
+  function sound(hz) {
     if (!audio) return;
     const now = audio.currentTime;
     if (hz > 0) {
@@ -338,7 +343,7 @@ var Kurvino = (() => {
       toneGain.gain.setValueAtTime(0, now);
       restWhenSilent();
     }
-  };
+  }
 
   // About 900 Hz for 0.15 s; beeps in a row stay apart by a short pause.
   page.beep = () => {
@@ -361,8 +366,10 @@ var Kurvino = (() => {
     muted = !muted;
     if (master) master.gain.value = muted ? 0 : volume;
     muteButton.textContent = muted ? 'Ton an / Sound on' : 'Ton aus / Sound off';
-    page.muted = muted;
+    keys.focus();
   });
+  // The speaker's volume now (the tests' view of the mute button); null before sound has started.
+  page.volume = () => (master ? master.gain.value : null);
 
   // ---- Drives ----------------------------------------------------------------------------------
   // a: and c: are folders of the program's file system kept in IndexedDB; they are read before

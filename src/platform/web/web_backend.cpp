@@ -56,8 +56,9 @@ EM_JS(void, web_beep, (), { Kurvino.beep(); });
 EM_JS(void, web_files_written, (), { Kurvino.syncDrives(); });
 
 // Resolves after ms milliseconds or at the next input event, whichever comes first; 0 gives the
-// browser one turn (it paints and runs its handlers) and comes back at once.
-EM_ASYNC_JS(void, web_wait, (int ms), { await Kurvino.wait(ms); });
+// browser one turn (it paints and runs its handlers) and comes back at once. `idle`: the program
+// waits for input, rather than pausing.
+EM_ASYNC_JS(void, web_wait, (int ms, int idle), { await Kurvino.wait(ms, idle !== 0); });
 // clang-format on
 
 bool TakeEvent(PageEvent& event) {
@@ -93,7 +94,7 @@ uint64_t WebBackend::WallMs() { return static_cast<uint64_t>(emscripten_date_now
 
 bool WebBackend::WaitForInput(int limitMs) {
   if (TakeInput()) return true;
-  YieldToBrowser(limitMs);
+  YieldToBrowser(limitMs, true);
   return TakeInput();
 }
 
@@ -101,8 +102,8 @@ void WebBackend::BusyTurn(uint64_t nowMs) {
   if (nowMs >= lastYieldMs_ + HostLoop::kFrameMs) YieldToBrowser(0);
 }
 
-void WebBackend::YieldToBrowser(int ms) {
-  web_wait(ms);
+void WebBackend::YieldToBrowser(int ms, bool idle) {
+  web_wait(ms, idle ? 1 : 0);
   lastYieldMs_ = SteadyMs();
 }
 

@@ -38,8 +38,9 @@ class WebBackend final : public Backend, private HostSide {
   void HideHostCursor(bool hidden) override;
   void Present(const ShownState& state, bool whole) override;
 
-  // Hands control to the browser for up to ms milliseconds; input ends the wait at once.
-  void YieldToBrowser(int ms);
+  // Hands control to the browser for up to ms milliseconds; input ends the wait at once. `idle`:
+  // the program waits for input, not a pause of its own (the page counts these for its tests).
+  void YieldToBrowser(int ms, bool idle = false);
   void MovePointer(double u, double v);
   void PressPrintKey();
   void SaveScreenshot();
