@@ -557,9 +557,13 @@ async function checkOffline() {
     await page.goto(address);
     await started(page);
     titles.push(await page.title());
-    // The browser looks at the worker at the visit and keeps the new version meanwhile.
-    await page.waitForFunction(() => caches.keys().then((names) => names.some((name) => name.endsWith('-new'))),
-                               null, { timeout: 20000, polling: 200 }).catch(() => {});
+    // The browser looks at the worker at the visit, keeps the new version meanwhile and then
+    // throws the old one away.
+    for (let tries = 0; tries < 100; tries++) {
+      const names = await page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0].endsWith('-new')) break;
+      await page.waitForTimeout(200);
+    }
   }
   report(titles[0] === 'Kurvino' && titles[1] === 'Kurvino (neu)', 'an update on the server shows from the visit after the next one',
          titles.join(', then '));
