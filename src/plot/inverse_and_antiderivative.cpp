@@ -3,6 +3,7 @@
 #include "graph/command_bar.h"
 #include "graph/coordinates.h"
 #include "platform/graphics.h"
+#include "plot/sweep.h"
 
 // The inverse sweep computes the curve as usual, but with x and y negated and the origin offsets
 // exchanged, so its column holds the mirrored row and its row the mirrored column, each off by
@@ -16,6 +17,10 @@ void DrawInverseSegment(GraphScreenState& visit, int margin) {
   const bool rowsInside = f < fromRow && fromRow < kMaxY - f && f < toRow && toRow < kMaxY - f;
   const bool columnsInside =
       f < fromColumn && fromColumn < kMaxX - f && f < toColumn && toColumn < kMaxX - f;
+  // A clamped row becomes a column only 20 pixels off the screen, inside the band a picture
+  // without the frame draws in: it would join the curve to a point it never had.
+  const auto clamped = [](int row) { return row <= -kRowMargin || row >= kMaxY + kRowMargin; };
+  if (clamped(visit.previousRow) || clamped(visit.row)) return;
   // As x grows the column falls; a rise refuses the jump from the start value 0 of
   // previousColumn, so the first sample of the sweep gets no segment.
   if (!rowsInside || !columnsInside || visit.column - visit.previousColumn >= 2) return;

@@ -4,8 +4,9 @@
 
 #include "plot/graph_screen_state.h"
 
-// Draws the mirrored segment, both its ends more than margin pixels inside the screen's edges;
-// called by the segment drawing while inverseShown is set.
+// Draws the mirrored segment, both its ends more than margin pixels inside the screen's edges and
+// neither of them a row clamped for a value far off the picture; called by the segment drawing
+// while inverseShown is set.
 void DrawInverseSegment(GraphScreenState& visit, int margin);
 
 // The value of the antiderivative at the sample in hand; called for a general expression at

@@ -25,9 +25,6 @@
 
 namespace {
 
-// Rows up to this far outside the screen still give a segment that the library clips.
-constexpr int kRowMargin = 100;
-
 bool InDrawingRange(double x) { return state.xRangeMin < x && x < state.xRangeMax; }
 
 void ShiftHistory(GraphScreenState& visit, double x, double y) {

@@ -4,6 +4,11 @@
 
 #include "plot/graph_screen_state.h"
 
+// Rows up to this far outside the screen still give a segment that the library clips; a row is
+// clamped to -kRowMargin .. H + kRowMargin, and a row on either bound stands for a value far off
+// the picture, not for a pixel.
+constexpr int kRowMargin = 100;
+
 // From visit.xStart to visit.xEnd (and back again for the antiderivative), one sample after the
 // other: the value, its pixel, the marks, the segment from the sample before, the integral
 // shading, the next step.

@@ -337,4 +337,50 @@ TEST_F(CurvesTest, AntiderivativesAndInversesOfGeneralExpressions) {
   }
 }
 
+// Without the frame the inverse runs to the screen's edges, from wherever the origin stands. The
+// mirrored X^3/4-X leaves the screen to the right where the function climbs far above it; no
+// pixel of it may lie off the mirrored curve, and every row whose curve point lies well inside
+// the screen holds one near it.
+TEST_F(CurvesTest, TheInverseWithoutTheFrameStaysOnTheMirroredCurve) {
+  const Function f = [](double x) { return x * x * x / 4 - x; };
+  const struct {
+    int offsetX, offsetY;
+  } cases[] = {{0, 0}, {81, 61}, {-60, -40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "origin moved by " << c.offsetX << ", " << c.offsetY);
+    SetUp();
+    backend.waits = 0;
+    state.frameMargin = 0;
+    state.originOffsetX = static_cast<int16_t>(c.offsetX);
+    state.originOffsetY = static_cast<int16_t>(c.offsetY);
+    General("X^3/4-X");
+    const int cx = 319 + c.offsetX, cy = 239 + c.offsetY;
+    auto columnOf = [&](double y) { return cx + 30 * f(y); };
+    auto yOfRow = [&](double row) { return (cy - row) / 30.0; };
+    Run(kGeneralFunction, "F", {nullptr, [&] {
+          const GraphicsScreen& screen = TheMachine().graphics;
+          int stray = 0, missing = 0;
+          for (int row = 0; row < 480; ++row) {
+            // The true columns over the pixel row, a pixel either side.
+            double low = 1e300, high = -1e300;
+            for (int i = 0; i <= 20; ++i) {
+              const double column = columnOf(yOfRow(row - 1 + i / 10.0));
+              low = std::min(low, column);
+              high = std::max(high, column);
+            }
+            const double expected = columnOf(yOfRow(row));
+            bool found = false;
+            for (int column = 0; column < 640; ++column) {
+              if (screen.At(column, row) != 2) continue;
+              if (column < low - 1 || column > high + 1) ++stray;
+              if (std::fabs(column - expected) <= 1.5) found = true;
+            }
+            if (row > 3 && row < 476 && expected > 3 && expected < 636 && !found) ++missing;
+          }
+          EXPECT_EQ(stray, 0) << "pixels of the inverse off the mirrored curve";
+          EXPECT_EQ(missing, 0) << "rows without the inverse";
+        }});
+  }
+}
+
 }  // namespace

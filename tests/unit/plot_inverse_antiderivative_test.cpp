@@ -62,6 +62,9 @@ TEST_F(InverseAndAntiderivativeTest, InverseSegmentTests) {
       {"column - 80 = 458 inside", 538, 200, 538, 205, 20, true},
       {"column - 80 = 459 on the frame", 539, 200, 539, 205, 20, false},
       {"no frame: to the edge", 81, -79, 80, -70, -100, true},
+      {"no frame: a row clamped above", 300, 200, 299, -100, -100, false},
+      {"no frame: from a row clamped below", 300, 579, 299, 200, -100, false},
+      {"no frame: from a row just inside the clamp", 300, 578, 299, 200, -100, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
