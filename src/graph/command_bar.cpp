@@ -53,6 +53,16 @@ std::string Clipped(std::string text, size_t n) {
   return text;
 }
 
+// The help text of the button at (x, y), null off the buttons and between them.
+const char* HelpAt(int x, int y) {
+  const int r = y / 20;
+  if (r % 2 != 0) return nullptr;
+  const size_t button = static_cast<size_t>(r / 2);
+  if (x < 20 && button < std::size(kLeftBarHelp)) return kLeftBarHelp[button];
+  if (x > 620 && button < std::size(kRightBarHelp)) return kRightBarHelp[button];
+  return nullptr;
+}
+
 bool GeneralExpression() { return state.equations.kind == kGeneralFunction; }
 
 bool NoDrawingRange() { return state.xRangeMin == kNoRangeMin && state.xRangeMax == kNoRangeMax; }
@@ -133,7 +143,7 @@ void SetCommandBarLook(bool active) {
 }
 
 void ShowCommandHelp(int x, int y) {
-  // The help text is drawn without clearing first: a message must go before it.
+  // A message must go before the help: it would show through the text.
   if (state.statusMessageShown) {
     if (x == state.statusMessageX && y == state.statusMessageY) return;
     ClearStatusMessage();
@@ -141,22 +151,18 @@ void ShowCommandHelp(int x, int y) {
   SetColor(kYellow);
   SetTextStyle(kSmallFont, kHorizontalText, 5);
   SetTextJustify(kLeftText, kCentreText);
-  const int r = y / 20;
-  const bool buttonRow = r % 2 == 0;
-  const int button = r / 2;
-  if (x < 20 && buttonRow && button < static_cast<int>(std::size(kLeftBarHelp))) {
-    OutTextXY(kHelpX, kHelpY, kLeftBarHelp[button]);
-  } else if (x > 620 && buttonRow && button < static_cast<int>(std::size(kRightBarHelp))) {
-    OutTextXY(kHelpX, kHelpY, kRightBarHelp[button]);
-    // The symbol of the frame-off button, turned, between the two angle brackets.
-    if (button == 0) {
-      SetTextStyle(kSmallFont, kVerticalText, 5);
-      OutTextXY(354, 467, ">");
-    }
-  } else {
-    SetFillStyle(kSolidFill, kDarkGrey);
-    Bar(kHelpX, 462, kHelpRight, 480);
+  const char* help = HelpAt(x, y);
+  // The pointer may go from one button straight onto another, without the gap between them that
+  // clears the area: the other button's help goes first, or the two texts run into each other.
+  if (!help || (state.shownHelp && help != state.shownHelp)) ClearStatusMessage();
+  if (!help) return;
+  OutTextXY(kHelpX, kHelpY, help);
+  // The symbol of the frame-off button, turned, between the two angle brackets.
+  if (help == kRightBarHelp[0]) {
+    SetTextStyle(kSmallFont, kVerticalText, 5);
+    OutTextXY(354, 467, ">");
   }
+  state.shownHelp = help;
 }
 
 void ShowStatusMessage(const std::string& text) {
@@ -175,6 +181,7 @@ void ClearStatusMessage() {
   SetFillStyle(kSolidFill, kDarkGrey);
   Bar(kHelpX, 462, kHelpRight, 480);
   state.statusMessageShown = false;
+  state.shownHelp = nullptr;
 }
 
 void ShowPointerPosition(std::string& shownX, std::string& shownY) {

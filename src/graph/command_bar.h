@@ -8,8 +8,8 @@
 // (while it draws); nothing without the frame.
 void SetCommandBarLook(bool active);
 
-// The help line for the button under the pointer at (x, y); cleared elsewhere. A status message
-// stays until the pointer moves.
+// The help line for the button under the pointer at (x, y), in place of another button's help;
+// cleared elsewhere. A status message stays until the pointer moves.
 void ShowCommandHelp(int x, int y);
 
 // A message of a command in the status bar's middle (white), where the help line goes; it stays

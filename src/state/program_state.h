@@ -133,14 +133,16 @@ struct ProgramState {
   // A step of the sweep has hidden the pointer near the curve; the next step shows it again.
   bool pointerHiddenNearCurve = false;
   bool askDrawingRange = false;
-  // A command's message stands in the status bar; the help line waits until the pointer leaves
-  // the place where it was when the message came.
   // Steps of the wheel read by the command wait and not yet taken, and whether the last command
   // came from the wheel.
   int wheelSteps = 0;
   bool wheelTurning = false;
+  // A command's message stands in the status bar; the help line waits until the pointer leaves
+  // the place where it was when the message came.
   bool statusMessageShown = false;
   int16_t statusMessageX = 0, statusMessageY = 0;
+  // The help text the status bar's middle shows, null since it was last cleared.
+  const char* shownHelp = nullptr;
   // The steps of "Q" for each family parameter A..Z: the last value set by "S" (start), the step
   // from the value set before it, how many values "S" has set and how many steps "Q" has gone.
   struct FamilyStep {

@@ -194,6 +194,31 @@ TEST_F(CommandBarTest, HelpLineForTheButtonUnderThePointer) {
   }
 }
 
+// The pointer can go from one button onto another without passing a gap that clears the help
+// area (a jump, or through the picture): the new help then looks as if it stood there alone.
+TEST_F(CommandBarTest, AnotherButtonsHelpGoesBeforeTheNewOne) {
+  const struct {
+    int fromX, fromY, toX, toY;
+  } cases[] = {
+      {5, 125, 5, 165},      // E, then S
+      {630, 450, 630, 410},  // Q, then U
+      {5, 45, 630, 250},     // Enter, then Y
+      {630, 5, 630, 50},     // the frame-off help with its turned arrow, then N
+      {630, 170, 630, 175},  // the same help again
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fromX) + ", " + std::to_string(c.fromY) + " to " +
+                 std::to_string(c.toX) + ", " + std::to_string(c.toY));
+    SetUp();
+    ShowCommandHelp(c.toX, c.toY);
+    const auto alone = TheMachine().graphics.pixels;
+    SetUp();
+    ShowCommandHelp(c.fromX, c.fromY);
+    ShowCommandHelp(c.toX, c.toY);
+    EXPECT_EQ(TheMachine().graphics.pixels, alone);
+  }
+}
+
 // A command's message in the status bar stays while the pointer stands where it was; a move over
 // the frame brings the help line back in a cleared area.
 TEST_F(CommandBarTest, AStatusMessageStaysUntilThePointerMoves) {
