@@ -194,8 +194,10 @@ void ShowPointerPosition(std::string& shownX, std::string& shownY) {
   const std::string sx = Clipped(FixedDecimals(WorldXOfColumn(state.mouse.x), 2), 10);
   const std::string sy = Clipped(FixedDecimals(WorldYOfRow(state.mouse.y), 2), 10);
   if (sx == shownX && sy == shownY) return;
+  // From the row below the status bar's top: row 460 carries the bottom edge of the right bar's
+  // last button, which reaches into the status bar.
   SetFillStyle(kSolidFill, kDarkGrey);
-  Bar(550, 460, 640, 480);
+  Bar(550, 461, 640, 480);
   SetColor(kWhite);
   SetTextStyle(kSmallFont, kHorizontalText, 4);
   SetTextJustify(kCentreText, kCentreText);

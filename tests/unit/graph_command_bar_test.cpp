@@ -321,6 +321,27 @@ TEST_F(CommandBarTest, PointerPositionRedrawnOnlyOnChange) {
   EXPECT_EQ(Texts().size(), 6u);
 }
 
+// The last button of the right bar reaches into the status bar with its bottom edge; the position
+// display beside it leaves that edge as the other buttons have theirs, in either look of the bar.
+TEST_F(CommandBarTest, ThePositionDisplayLeavesTheLastButtonsEdge) {
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active" : "quiet");
+    SetUp();
+    SetCommandBarLook(active);
+    std::string shownX, shownY;
+    PointerAt(320, 239);
+    ShowPointerPosition(shownX, shownY);
+    PointerAt(630, 450);
+    ShowPointerPosition(shownX, shownY);
+    for (int x = 620; x <= 639; ++x) {
+      EXPECT_EQ(GetPixel(x, 460), GetPixel(x, 420)) << x;  // the edge of the button above it
+      EXPECT_EQ(GetPixel(x, 459), GetPixel(x, 419)) << x;
+    }
+    EXPECT_EQ(GetPixel(551, 460), 8);
+    EXPECT_EQ(Texts().back(), "[10.37|-7.03]");
+  }
+}
+
 TEST_F(CommandBarTest, EachArrowMovesItsCutLineByOnePixel) {
   const struct {
     char code;
