@@ -1,14 +1,22 @@
 // Performance figures: the expression evaluator against muparser and against the same functions
-// written in C++, Simpson's rule with 100 000 intervals, the integral screen's settled integral, one sweep of the graph screen, and the
-// area command's walk over the largest region there is, and the pointer position of the graph
-// screen's status bar.
+// written in C++, Simpson's rule with 100 000 intervals, the integral screen's settled integral,
+// one sweep of the graph screen (a general expression, a polynomial, a rational function), the
+// area command's walk over the largest region there is, the pointer position of the graph
+// screen's status bar, a PNG snapshot, and kurvino-script's start to the main menu.
 //
 // Each evaluation benchmark sweeps x across the 597 columns of the picture at unit length 30, as
 // one sweep of the graph screen does, so the figures are per sweep; divide by 597 for one value.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "expr/checker.h"
@@ -19,6 +27,8 @@
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "platform/png_file.h"
+#include "platform/render.h"
 #include "plot/area_measurement.h"
 #include "plot/plot_equation.h"
 #include "plot/sweep.h"
@@ -171,6 +181,34 @@ void Sweep(benchmark::State& bench) {
   InstallBackend(nullptr);
 }
 
+// One sweep of y = x^2 (kind 'g') or y = x^2 / 1 (kind 'b', one term over one) across the framed
+// picture at unit length 30, drawing included: the rational function costs the two polynomials
+// it reads.
+void PolynomialSweep(benchmark::State& bench) {
+  const FunctionKind kind = bench.range(0) == 0 ? kPolynomials : kRationalFunction;
+  QuietBackend backend;
+  ResetMachine();
+  InstallBackend(&backend);
+  state = ProgramState{};
+  ResetDefaults();
+  state.mouse.functionCode = 3;
+  state.equations.kind = kind;
+  StartGraphics();
+  DrawFrame();
+  GraphScreenState visit;
+  visit.kind = kind;
+  visit.coefficients[1][1] = 1.0;
+  visit.exponents[1][1] = 2;
+  visit.coefficients[1][2] = 1.0;
+  StartVisit(visit);
+  for (auto _ : bench) {
+    SetSweepBounds(visit);
+    Sweep(visit);
+  }
+  bench.SetLabel(kind == kPolynomials ? "x^2" : "x^2 / 1");
+  InstallBackend(nullptr);
+}
+
 // The area walk over the empty screen without the frame, 640 x 480 pixels: every pixel is read
 // about twice and every third row dotted. The screen is cleared between the measurements.
 void AreaOfTheWholeScreen(benchmark::State& bench) {
@@ -209,6 +247,64 @@ void PointerPosition(benchmark::State& bench) {
   InstallBackend(nullptr);
 }
 
+// A file of its own for the figures below, removed at the end.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "kurvino-bench.XXXXXX").string();
+    path = mkdtemp(name.data()) ? name : "";
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+// The graph screen with its frame and the axes, rendered and written as a PNG snapshot is.
+void PngSnapshot(benchmark::State& bench) {
+  const ScratchFolder folder;
+  QuietBackend backend;
+  ResetMachine();
+  InstallBackend(&backend);
+  state = ProgramState{};
+  ResetDefaults();
+  StartGraphics();
+  DrawFrame();
+  const std::string file = (folder.path / "snapshot.png").string();
+  for (auto _ : bench) {
+    if (!WritePngFile(file, RenderScreen(TheMachine(), true))) bench.SkipWithError("no PNG written");
+  }
+  InstallBackend(nullptr);
+}
+
+// kurvino-script from the start of its process past the title picture to the main menu (the
+// dynamic loader, the fonts, the title's drawing and dissolving in virtual time): the processor
+// time of one run of bench/main_menu.kvs, and of bench/png_snapshot.kvs, which adds two PNG
+// snapshots and y = x^2 drawn. Processor time rather than wall time, so that other work on the
+// machine hardly moves the figure.
+void ScriptRun(benchmark::State& bench) {
+  const char* script = bench.range(0) == 0 ? KURVINO_BENCH_DIR "/main_menu.kvs" : KURVINO_BENCH_DIR "/png_snapshot.kvs";
+  const ScratchFolder folder;
+  const std::string out = folder.path.string();
+  const char* argv[] = {KURVINO_SCRIPT_PROGRAM, "--out", out.c_str(), script, nullptr};
+  const std::string driveA = "KURVINO_DRIVE_A=" + out, driveC = "KURVINO_DRIVE_C=" + out;
+  const char* environment[] = {driveA.c_str(), driveC.c_str(), "COMSPEC=", nullptr};
+  for (auto _ : bench) {
+    pid_t pid = 0;
+    int status = 0;
+    rusage usage{};
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv),
+                    const_cast<char* const*>(environment)) != 0 ||
+        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      bench.SkipWithError("kurvino-script failed");
+      break;
+    }
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    bench.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+  }
+  bench.SetLabel(bench.range(0) == 0 ? "start to the main menu" : "and two PNG snapshots");
+}
+
 }  // namespace
 
 BENCHMARK(Kurvino)->DenseRange(0, 3);
@@ -217,6 +313,9 @@ BENCHMARK(Native)->DenseRange(0, 3);
 BENCHMARK(Simpson100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SettledIntegralOf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sweep)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PolynomialSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AreaOfTheWholeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointerPosition)->Arg(0)->Arg(1);
+BENCHMARK(PngSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScriptRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_MAIN();
