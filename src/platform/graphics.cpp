@@ -52,9 +52,7 @@ void Bar(int x1, int y1, int x2, int y2) {
   const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), GetMaxX());
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), GetMaxY());
   GraphicsPainter painter;
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) painter.PlotFill(x, y);
-  }
+  for (int y = top; y <= bottom; ++y) painter.FillRow(left, right, y);
 }
 
 void PutPixel(int x, int y, int colour) { GraphicsPainter().Plot(x, y, colour); }

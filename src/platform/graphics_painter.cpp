@@ -59,10 +59,31 @@ void GraphicsPainter::Plot(int x, int y, int colour) {
   changed_ = true;
 }
 
-void GraphicsPainter::PlotFill(int x, int y) {
+uint8_t GraphicsPainter::FillPatternRow(int y) const {
   const int pattern = screen_.fillPattern >= 0 && screen_.fillPattern < kPatternCount ? screen_.fillPattern : 1;
-  const bool set = kFillPatterns[pattern][y & 7] & (0x80 >> (x & 7));
+  return kFillPatterns[pattern][y & 7];
+}
+
+void GraphicsPainter::PlotFill(int x, int y) {
+  const bool set = FillPatternRow(y) & (0x80 >> (x & 7));
   Plot(x, y, set ? screen_.fillColour : 0);
+}
+
+void GraphicsPainter::FillRow(int left, int right, int y) {
+  left = std::max(left, 0);
+  right = std::min(right, GraphicsScreen::kWidth - 1);
+  if (y < 0 || y >= GraphicsScreen::kHeight || left > right) return;
+  const uint8_t bits = FillPatternRow(y);
+  if (bits != 0x00 && bits != 0xFF) {
+    for (int x = left; x <= right; ++x) PlotFill(x, y);
+    return;
+  }
+  const auto value = static_cast<uint8_t>(bits == 0xFF ? screen_.fillColour & 15 : 0);
+  uint8_t* const begin = &screen_.At(left, y);
+  uint8_t* const end = begin + (right - left + 1);
+  if (std::all_of(begin, end, [value](uint8_t pixel) { return pixel == value; })) return;
+  std::fill(begin, end, value);
+  changed_ = true;
 }
 
 // Every pixel is the one nearest to the ideal line on its row or column along the longer axis,

@@ -3,6 +3,8 @@
 // changed: a loop that draws the same picture again and again counts as waiting, not drawing.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/graphics_state.h"
 
 class GraphicsPainter {
@@ -19,11 +21,16 @@ class GraphicsPainter {
   void Plot(int x, int y, int colour);
   // The pixel in the fill style: the fill colour where the pattern is set, else black.
   void PlotFill(int x, int y);
+  // Pixels left..right of row y in the fill style, the same as PlotFill on each; a row of the
+  // pattern that is all set or all clear is filled at once.
+  void FillRow(int left, int right, int y);
   void DrawLine(int x1, int y1, int x2, int y2, int colour);
 
   bool Changed() const { return changed_; }
 
  private:
+  uint8_t FillPatternRow(int y) const;
+
   GraphicsScreen& screen_;
   bool changed_ = false;
 };

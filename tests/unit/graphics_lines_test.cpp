@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphics_test_support.h"
+#include "platform/graphics_painter.h"
 
 namespace {
 
@@ -173,6 +174,34 @@ TEST_F(GraphicsTest, EveryStandardPatternFillsPartOfABar) {
       EXPECT_GT(filled, 0);
       EXPECT_LT(filled, 64 * 64);
     }
+  }
+}
+
+// A bar over a picture of every colour, in every pattern (12 is none and fills solid), sets each
+// pixel exactly as the fill style does pixel by pixel, also in the rows it fills at once (all set
+// or all clear), and a bar that changes nothing counts as no change.
+TEST_F(GraphicsTest, BarSetsEachPixelAsTheFillStyleDoes) {
+  for (int pattern = kEmptyFill; pattern <= 12; ++pattern) {
+    SCOPED_TRACE(pattern);
+    StartGraphics();
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) PutPixel(x, y, (x * 7 + y * 3) % 16);
+    }
+    SetFillStyle(pattern, 13);
+    const auto before = TheMachine().graphics.pixels;
+    {
+      GraphicsPainter painter;
+      for (int y = 3; y <= 40; ++y) {
+        for (int x = 5; x <= 58; ++x) painter.PlotFill(x, y);
+      }
+    }
+    const auto expected = TheMachine().graphics.pixels;
+    TheMachine().graphics.pixels = before;
+    Bar(58, 40, 5, 3);
+    ASSERT_TRUE(TheMachine().graphics.pixels == expected);
+    const uint64_t version = TheMachine().screenVersion;
+    Bar(5, 3, 58, 40);
+    EXPECT_EQ(TheMachine().screenVersion, version);
   }
 }
 
