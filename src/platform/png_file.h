@@ -5,6 +5,8 @@
 
 #include "platform/render.h"
 
-// Writes an 8-bit RGB PNG through ReplaceFile (whole_file.h): an interrupted write never
-// leaves a damaged file, and a link under the name is replaced, not followed. False when it failed.
+// Writes a PNG through ReplaceFile (whole_file.h): an interrupted write never leaves a damaged
+// file, and a link under the name is replaced, not followed. A picture of the sixteen VGA colours
+// only (every snapshot and graphics screenshot) becomes a 4-bit palette PNG, any other 8-bit RGB;
+// both read back as the same pixels. False when it failed.
 bool WritePngFile(const std::string& path, const Picture& picture);

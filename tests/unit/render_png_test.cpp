@@ -50,6 +50,20 @@ TEST_F(PngFileTest, RoundTripKeepsEveryPixel) {
   EXPECT_EQ(back.pixels, Sample().pixels);
 }
 
+// A picture of palette colours only, three pixels wide so that a row ends in half a byte: a 4-bit
+// palette PNG (bit depth 4, colour type 3 in the header) of the same pixels.
+TEST_F(PngFileTest, PaletteColoursGiveAFourBitPalettePngOfTheSamePixels) {
+  const Picture picture{3, 2, {kPalette[1], kPalette[14], kPalette[0], kPalette[15], kPalette[12], kPalette[6]}};
+  const std::string path = (folder_ / "shot.png").string();
+  ASSERT_TRUE(WritePngFile(path, picture));
+  EXPECT_EQ(ReadPng(path).pixels, picture.pixels);
+  std::ifstream in(path, std::ios::binary);
+  char header[26] = {};
+  in.read(header, sizeof header);
+  EXPECT_EQ(header[24], 4) << "bit depth";
+  EXPECT_EQ(header[25], 3) << "colour type";
+}
+
 TEST_F(PngFileTest, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
   const std::string path = (folder_ / "shot.png").string();
   std::ofstream(path) << "old contents";
