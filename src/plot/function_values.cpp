@@ -85,6 +85,16 @@ void ReleaseAfterGap(GraphScreenState& visit) {
 
 }  // namespace
 
+int16_t TermRowsInUse(const GraphScreenState& visit, int limit) {
+  const int equations[] = {visit.equationIndex, visit.kind == kRationalFunction ? 2 : visit.equationIndex};
+  for (int t = limit; t >= 1; --t) {
+    for (int equation : equations) {
+      if (visit.coefficients[t][equation] != 0.0) return static_cast<int16_t>(t);
+    }
+  }
+  return 0;
+}
+
 void EvaluateSample(GraphScreenState& visit) {
   switch (visit.kind) {
     case kGeneralFunction:

@@ -7,6 +7,11 @@
 // expression or its difference quotient, the standard-function chain, or the polynomials.
 void EvaluateSample(GraphScreenState& visit);
 
+// Kinds 'g' and 'b': the term rows the evaluation reads, 1 up to the last row at most limit whose
+// coefficient is not 0, in equation visit.equationIndex and for 'b' in equation 2 as well; a row
+// after it would add nothing to the sums. The value for termCount.
+int16_t TermRowsInUse(const GraphScreenState& visit, int limit);
+
 // Kinds 'g' and 'b': equation visit.equationIndex (over equation 2 for 'b') from its term rows
 // 1..termCount. A value that is no finite number sets valueUndefined and keeps y; a denominator of
 // exactly 0 keeps y as well.

@@ -39,7 +39,7 @@ struct GraphScreenState {
   int16_t previousColumn = 0, previousRow = 0;
   int16_t rationalSteps = 1;
   int16_t chainIndex = 1;  // 1..13, the member of the standard-function chain
-  int16_t termCount = 9;   // 9 for kind 'g', 100 for kind 'b'
+  int16_t termCount = 9;   // the term rows in use: at most 9 for kind 'g', 100 for kind 'b'
   int16_t evalError = 0;
   int16_t holdUndefined = 0;  // 1: the sample after a gap still counts as undefined
   int16_t sampleIndex = 1;    // into currentCurve and previousCurve, -10..2000

@@ -16,6 +16,7 @@
 #include "plot/commands.h"
 #include "plot/curve_discussion.h"
 #include "plot/derivatives.h"
+#include "plot/function_values.h"
 #include "plot/sweep.h"
 
 namespace {
@@ -67,7 +68,8 @@ void StartVisit(GraphScreenState& visit) {
   visit.yHistory.fill(0.0);
   visit.rationalSteps = 1;
   visit.holdUndefined = 0;
-  visit.termCount = visit.kind == kRationalFunction ? kTermCount : 9;
+  // All 100 rows of a rational function, nine of a polynomial, as far as any is in use.
+  visit.termCount = TermRowsInUse(visit, visit.kind == kRationalFunction ? kTermCount : 9);
   if (visit.kind == kStandardFunction) visit.chainIndex = FirstChainMember(state.standardFunction);
   if (!state.allInOnePicture || visit.equationIndex == 1) state.graphColour = state.firstGraphColour;
   if (visit.kind == kPolynomials) visit.denominator = 1.0;
@@ -142,6 +144,7 @@ void AfterCommand(GraphScreenState& visit) {
         // At most nine quotient-rule steps a visit; the term lists grow fast.
         if (visit.rationalSteps < 10) {
           DeriveRational(visit);
+          visit.termCount = TermRowsInUse(visit, kTermCount);  // the quotient rule adds rows
           ++visit.rationalSteps;
         }
         break;

@@ -115,6 +115,62 @@ TEST_F(FunctionValuesTest, PolynomialValuesAndGapsWhereTheyOverflow) {
   }
 }
 
+// The rows the evaluation reads: up to the last coefficient other than 0 of the equation in hand
+// (and of the denominator for 'b'), never past the limit; an exponent alone keeps no row in use.
+TEST_F(FunctionValuesTest, TermRowsInUseEndAtTheLastCoefficientOtherThanZero) {
+  struct Case {
+    FunctionKind kind;
+    int equation;
+    std::vector<std::pair<double, int>> rows, denominator;
+    int limit, expected;
+  };
+  const Case cases[] = {
+      {'g', 1, {{3, 2}, {-1, 1}, {5, 0}}, {}, 9, 3},
+      {'g', 1, {{3, 2}, {0, 1}, {0, 7}}, {}, 9, 1},               // rows worth 0 at the end
+      {'g', 1, {{0, 4}, {0, 1}, {2, 0}}, {}, 9, 3},               // and at the start
+      {'g', 1, {}, {}, 9, 0},
+      {'g', 3, {{1, 1}}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}}, 9, 1},  // equation 2 is another curve
+      {'g', 1, std::vector<std::pair<double, int>>(12, {1, 1}), {}, 9, 9},
+      {'b', 1, {{1, 1}}, {{1, 2}, {0, 1}, {-1, 0}}, kTermCount, 3},
+      {'b', 1, {{1, 3}, {1, 2}, {1, 1}, {1, 0}}, {{1, 0}}, kTermCount, 4},
+      {'b', 1, std::vector<std::pair<double, int>>(kTermCount, {-0.5, 2}), {{1, 0}}, kTermCount, kTermCount},
+  };
+  for (const Case& c : cases) {
+    visit = GraphScreenState{};
+    visit.kind = c.kind;
+    visit.equationIndex = static_cast<int16_t>(c.equation);
+    SetPolynomial(c.equation, c.rows);
+    if (c.equation != 2) SetPolynomial(2, c.denominator);
+    EXPECT_EQ(TermRowsInUse(visit, c.limit), c.expected) << c.kind << " equation " << c.equation;
+  }
+}
+
+// Reading only the rows in use gives the very values of reading all of them, bit for bit, gaps
+// included: term lists with rows worth 0 between and after the others, at x across the picture
+// and where powers overflow.
+TEST_F(FunctionValuesTest, ValuesOfTheRowsInUseAreThoseOfAllRows) {
+  const std::vector<std::pair<double, int>> numerator = {{2, 3}, {0, 9}, {-1.5, 1}, {0.25, 0}, {0, 40}, {0, 0}};
+  const std::vector<std::pair<double, int>> denominator = {{1, 2}, {0, 7}, {-4, 0}, {0, 1000}};
+  for (FunctionKind kind : {kPolynomials, kRationalFunction}) {
+    visit = GraphScreenState{};
+    visit.kind = kind;
+    SetPolynomial(1, numerator);
+    SetPolynomial(2, denominator);
+    for (int k = -400; k <= 400; ++k) {
+      const double x = k * 0.0625 + (k % 7 == 0 ? 1e-3 : 0.0) + (k == 400 ? 1e200 : 0.0);
+      visit.termCount = kTermCount;
+      state.valueUndefined = false;
+      Evaluate(x);
+      const double allY = visit.y;
+      const bool allUndefined = state.valueUndefined;
+      visit.termCount = TermRowsInUse(visit, kTermCount);
+      state.valueUndefined = false;
+      Evaluate(x);
+      EXPECT_TRUE(SameValue(visit.y, allY) && state.valueUndefined == allUndefined) << kind << " at " << x;
+    }
+  }
+}
+
 // Absurd term lists from a loaded file: a hundred full rows with the highest exponents over as
 // many. Each evaluation walks one chain of at most 32767 products per equation, so this runs in a
 // fraction of a second even without optimisation; a product per row and exponent would take
