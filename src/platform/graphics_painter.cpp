@@ -73,17 +73,18 @@ void GraphicsPainter::FillRow(int left, int right, int y) {
   left = std::max(left, 0);
   right = std::min(right, GraphicsScreen::kWidth - 1);
   if (y < 0 || y >= GraphicsScreen::kHeight || left > right) return;
+  // The row of the pattern as the colours of eight pixels, which repeat along the screen row.
   const uint8_t bits = FillPatternRow(y);
-  if (bits != 0x00 && bits != 0xFF) {
-    for (int x = left; x <= right; ++x) PlotFill(x, y);
-    return;
+  const auto ink = static_cast<uint8_t>(screen_.fillColour & 15);
+  uint8_t colours[8];
+  for (int k = 0; k < 8; ++k) colours[k] = bits & (0x80 >> k) ? ink : 0;
+  uint8_t* const row = &screen_.At(0, y);
+  bool changed = false;
+  for (int x = left; x <= right; ++x) {
+    changed = changed || row[x] != colours[x & 7];
+    row[x] = colours[x & 7];
   }
-  const auto value = static_cast<uint8_t>(bits == 0xFF ? screen_.fillColour & 15 : 0);
-  uint8_t* const begin = &screen_.At(left, y);
-  uint8_t* const end = begin + (right - left + 1);
-  if (std::all_of(begin, end, [value](uint8_t pixel) { return pixel == value; })) return;
-  std::fill(begin, end, value);
-  changed_ = true;
+  changed_ = changed_ || changed;
 }
 
 // Every pixel is the one nearest to the ideal line on its row or column along the longer axis,

@@ -21,8 +21,8 @@ class GraphicsPainter {
   void Plot(int x, int y, int colour);
   // The pixel in the fill style: the fill colour where the pattern is set, else black.
   void PlotFill(int x, int y);
-  // Pixels left..right of row y in the fill style, the same as PlotFill on each; a row of the
-  // pattern that is all set or all clear is filled at once.
+  // Pixels left..right of row y in the fill style, the same as PlotFill on each, filled in one
+  // pass along the row.
   void FillRow(int left, int right, int y);
   void DrawLine(int x1, int y1, int x2, int y2, int colour);
 

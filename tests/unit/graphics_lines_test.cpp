@@ -178,8 +178,8 @@ TEST_F(GraphicsTest, EveryStandardPatternFillsPartOfABar) {
 }
 
 // A bar over a picture of every colour, in every pattern (12 is none and fills solid), sets each
-// pixel exactly as the fill style does pixel by pixel, also in the rows it fills at once (all set
-// or all clear), and a bar that changes nothing counts as no change.
+// pixel exactly as the fill style does pixel by pixel, though it fills each row in one pass, and
+// a bar that changes nothing counts as no change.
 TEST_F(GraphicsTest, BarSetsEachPixelAsTheFillStyleDoes) {
   for (int pattern = kEmptyFill; pattern <= 12; ++pattern) {
     SCOPED_TRACE(pattern);
