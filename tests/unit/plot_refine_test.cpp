@@ -263,7 +263,9 @@ TEST(RefineTest, IntegralsOfCurves) {
   for (const Case& c : cases) {
     double value = -12345.0;
     EXPECT_EQ(IntegrateCurve(c.curve, c.a, c.b, value), c.found) << c.name;
-    if (c.found) EXPECT_NEAR(value, c.value, 1e-8) << c.name;
+    if (c.found) {
+      EXPECT_NEAR(value, c.value, 1e-8) << c.name;
+    }
   }
 }
 
