@@ -142,16 +142,28 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) {
   failed_ = true;
 }
 
-// The parser has refused names outside the output folder, so folders are made only below it.
-std::filesystem::path ScriptRunner::OutputPath(const ScriptLine& line) const {
-  const std::filesystem::path path = std::filesystem::path(outDir_) / line.text;
+// The parser has refused names outside the output folder, so folders are made only below it. The
+// name is taken as written ("a/../b" is "b"), and a folder on the way that is a link is not
+// followed, so nothing lands outside the output folder: the line fails, the path is empty.
+std::filesystem::path ScriptRunner::OutputPath(const ScriptLine& line) {
+  const std::filesystem::path name = std::filesystem::path(line.text).lexically_normal();
+  std::filesystem::path path = outDir_;
   std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  return path;
+  std::filesystem::create_directories(path, error);
+  for (const std::filesystem::path& folder : name.parent_path()) {
+    path /= folder;
+    std::filesystem::create_directory(path, error);
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+      Fail(line, "cannot write " + line.text + ": " + path.string() + " is no folder of its own");
+      return {};
+    }
+  }
+  return path / name.filename();
 }
 
 bool ScriptRunner::WriteOutput(const ScriptLine& line, const std::string& content) {
   const std::filesystem::path path = OutputPath(line);
+  if (path.empty()) return false;
   const bool written = ReplaceFile(path.string(), NewFilePermissions(), [&](std::FILE* file) {
     return std::fwrite(content.data(), 1, content.size(), file) == content.size();
   });
@@ -182,6 +194,7 @@ bool ScriptRunner::Check(const ScriptLine& line) {
       return WriteOutput(line, PixelsSnapshot(machine));
     case LineKind::SnapPng: {
       const std::filesystem::path path = OutputPath(line);
+      if (path.empty()) return false;
       if (!WritePngFile(path.string(), RenderScreen(machine, true))) {
         Fail(line, "cannot write " + path.string());
         return false;

@@ -30,7 +30,7 @@ class ScriptRunner final : public WaitPointListener {
   void PressPrintKey(const ScriptLine& line);
   void Fail(const ScriptLine& line, const std::string& why);
   // Where a snapshot goes: a relative name under the output folder, its folders made.
-  std::filesystem::path OutputPath(const ScriptLine& line) const;
+  std::filesystem::path OutputPath(const ScriptLine& line);
   bool WriteOutput(const ScriptLine& line, const std::string& content);
 
   ParsedScript script_;
