@@ -10,9 +10,9 @@
 namespace {
 
 // The picture's rows as PNG bytes: a 4-bit palette image of the sixteen VGA colours when every
-// pixel is one of them (two pixels a byte, the left one in the high half), which takes a third of
-// the time to compress and is smaller, else 8-bit RGB (a screenshot of the text screen blends
-// lines, an icon blends pixels).
+// pixel is one of them (two pixels a byte, the left one in the high half), which takes about a
+// quarter of the time to compress and is smaller, else 8-bit RGB (a screenshot of the text screen
+// blends lines, an icon blends pixels).
 struct PngRows {
   bool palette = false;
   int rowBytes = 0;
