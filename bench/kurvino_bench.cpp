@@ -145,6 +145,14 @@ class QuietBackend final : public Backend {
   void Beep() override {}
 };
 
+// The machine at power-on with that backend, and the program state at its defaults.
+void StartQuietMachine(QuietBackend& backend) {
+  ResetMachine();
+  InstallBackend(&backend);
+  state = ProgramState{};
+  ResetDefaults();
+}
+
 // One sweep of a general expression with a parameter across the framed picture at unit length 30,
 // drawing included: about 1790 samples. At order 4 the curve is the fourth difference quotient of
 // the samples before; from the fifth derivative on the sweep draws the fourth again, which keeps
@@ -152,10 +160,7 @@ class QuietBackend final : public Backend {
 void Sweep(benchmark::State& bench) {
   const int order = static_cast<int>(bench.range(0));
   QuietBackend backend;
-  ResetMachine();
-  InstallBackend(&backend);
-  state = ProgramState{};
-  ResetDefaults();
+  StartQuietMachine(backend);
   state.mouse.functionCode = 3;
   state.equations.kind = kGeneralFunction;
   state.equations.expressionText = "A*SIN(X)+COS(2*X)";
@@ -187,10 +192,7 @@ void Sweep(benchmark::State& bench) {
 void PolynomialSweep(benchmark::State& bench) {
   const FunctionKind kind = bench.range(0) == 0 ? kPolynomials : kRationalFunction;
   QuietBackend backend;
-  ResetMachine();
-  InstallBackend(&backend);
-  state = ProgramState{};
-  ResetDefaults();
+  StartQuietMachine(backend);
   state.mouse.functionCode = 3;
   state.equations.kind = kind;
   StartGraphics();
@@ -231,10 +233,7 @@ void AreaOfTheWholeScreen(benchmark::State& bench) {
 void PointerPosition(benchmark::State& bench) {
   const bool moving = bench.range(0) == 1;
   QuietBackend backend;
-  ResetMachine();
-  InstallBackend(&backend);
-  state = ProgramState{};
-  ResetDefaults();
+  StartQuietMachine(backend);
   StartGraphics();
   DrawFrame();
   state.mouse.x = 319;
@@ -264,10 +263,7 @@ struct ScratchFolder {
 void PngSnapshot(benchmark::State& bench) {
   const ScratchFolder folder;
   QuietBackend backend;
-  ResetMachine();
-  InstallBackend(&backend);
-  state = ProgramState{};
-  ResetDefaults();
+  StartQuietMachine(backend);
   StartGraphics();
   DrawFrame();
   const std::string file = (folder.path / "snapshot.png").string();
