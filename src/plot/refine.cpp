@@ -39,7 +39,7 @@ double Binomial(int n, int k) {
 
 // f = u / v, so f v = u and, by Leibniz, f^(k) = (u^(k) - sum_{j=1..k} C(k,j) v^(j) f^(k-j)) / v.
 bool RationalValue(const Curve& curve, double x, int k, double& y) {
-  double v[kMaxOrder + 1];
+  double v[kMaxOrder + 1] = {};  // 0 first: an order below 0 has no value
   double f[kMaxOrder + 1];
   for (int j = 0; j <= k; ++j) v[j] = PolynomialDerivative(curve, 2, j, x);
   if (v[0] == 0.0) return false;
