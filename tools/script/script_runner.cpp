@@ -143,8 +143,8 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& why) {
 }
 
 // The parser has refused names outside the output folder, so folders are made only below it. The
-// name is taken as written ("a/../b" is "b"), and a folder on the way that is a link is not
-// followed, so nothing lands outside the output folder: the line fails, the path is empty.
+// name is read as the script spells it ("a/../b" is "b"), and a folder on the way that is a link
+// is not followed, so nothing lands outside the output folder: the line fails, the path is empty.
 std::filesystem::path ScriptRunner::OutputPath(const ScriptLine& line) {
   const std::filesystem::path name = std::filesystem::path(line.text).lexically_normal();
   std::filesystem::path path = outDir_;
