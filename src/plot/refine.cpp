@@ -110,11 +110,7 @@ bool ExpressionValue(const Curve& curve, double x, double& y) {
 // level 0 the values at x + m h, each further level the central differences of the one before,
 // times 1 / (2 h). A missing value is missing on the next level too; with the sweep's limits so
 // is a value of 10000 or more on any level, and a difference over 10000.
-bool DifferenceValue(const Curve& curve, double x, int order, double& y) {
-  if (order == 0) return ExpressionValue(curve, x, y);
-  if (!(curve.step > 0.0)) return false;
-  const double h = curve.step;
-  const bool limits = curve.sweepLimits;
+bool NestedDifference(const Curve& curve, double x, int order, double h, bool limits, double& y) {
   std::vector<double> level(2 * order + 1);
   std::vector<bool> missing(level.size());
   for (int m = -order; m <= order; ++m) {
@@ -138,6 +134,50 @@ bool DifferenceValue(const Curve& curve, double x, int order, double& y) {
   if (missing[0]) return false;
   y = level[0];
   return true;
+}
+
+// The derivative of the given order itself, to the last bit the arithmetic allows: the nested
+// central differences, whose error is a series in h squared, taken at steps shrinking by 1.4 and
+// extrapolated to h = 0 (Ridders' method), the extrapolation with the smallest change kept. The
+// first step is large (a tenth, at least of |x|) and is halved while the expression has no value
+// at its points, which a domain's edge nearby can cause.
+bool ExtrapolatedDerivative(const Curve& curve, double x, int order, double& y) {
+  constexpr int kSteps = 10;
+  constexpr double kShrink = 1.4, kShrink2 = kShrink * kShrink;
+  double h = 0.1 * std::max(1.0, std::fabs(x));
+  double table[kSteps][kSteps];
+  int tries = 0;
+  while (!NestedDifference(curve, x, order, h, false, table[0][0])) {
+    if (++tries == 30) return false;
+    h /= 2.0;
+  }
+  double best = table[0][0], error = HUGE_VAL;
+  for (int i = 1; i < kSteps; ++i) {
+    h /= kShrink;
+    if (!NestedDifference(curve, x, order, h, false, table[0][i])) break;
+    double factor = kShrink2;
+    for (int j = 1; j <= i; ++j) {
+      table[j][i] = (table[j - 1][i] * factor - table[j - 1][i - 1]) / (factor - 1.0);
+      factor *= kShrink2;
+      const double change = std::max(std::fabs(table[j][i] - table[j - 1][i]),
+                                      std::fabs(table[j][i] - table[j - 1][i - 1]));
+      if (change <= error) {
+        error = change;
+        best = table[j][i];
+      }
+    }
+    // Rounding has taken over once the newest extrapolation moves away again.
+    if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= 2.0 * error) break;
+  }
+  y = best;
+  return std::isfinite(best);
+}
+
+bool DifferenceValue(const Curve& curve, double x, int order, double& y) {
+  if (order == 0) return ExpressionValue(curve, x, y);
+  if (curve.trueDerivatives) return ExtrapolatedDerivative(curve, x, order, y);
+  if (!(curve.step > 0.0)) return false;
+  return NestedDifference(curve, x, order, curve.step, curve.sweepLimits, y);
 }
 
 // One point of a search: its place and value, and whether it has one.

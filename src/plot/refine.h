@@ -34,6 +34,10 @@ struct Curve {
   // over 10000 counting as missing. The value table and the tangent turn it off: they want the
   // quotient wherever the expression has values.
   bool sweepLimits = true;
+  // 'a': a derivative is the derivative itself, extrapolated from central differences to the last
+  // digit shown, rather than the difference quotient the sweep draws. For the numbers the value
+  // table and the tangent print.
+  bool trueDerivatives = false;
 };
 
 // The curve the visit draws now: its private term rows (already differentiated for 'g' and 'b'),
@@ -54,7 +58,7 @@ Curve CurveInHand(const GraphScreenState& visit);
 // - 'a': the expression at order 0; at a higher order (differenceOrder + extraOrder) the central
 //   difference quotient of that order with the sweep's step h, taken over the values at x + m h,
 //   m = -order..order, by the same rule as the sweep (a value of 10000 or more, or a difference
-//   over 10000, counts as missing).
+//   over 10000, counts as missing); with trueDerivatives the derivative of that order itself.
 // A result that is no finite number counts as no value.
 bool CurveValue(const Curve& curve, double x, int extraOrder, double& y);
 

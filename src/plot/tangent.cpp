@@ -29,6 +29,7 @@ void TangentCommand(GraphScreenState& visit) {
   if (!WaitForAreaClick(visit, column, row)) return;
   Curve curve = CurveInHand(visit);
   curve.sweepLimits = false;
+  curve.trueDerivatives = true;
   const double x = WorldXOfColumn(column);
   double y = 0.0, slope = 0.0;
   if (!CurveValue(curve, x, 0, y) || !CurveValue(curve, x, 1, slope)) {

@@ -114,6 +114,7 @@ std::string TableCell(double value, bool defined) {
 void ValueTableCommand(GraphScreenState& visit) {
   Curve curve = CurveInHand(visit);
   curve.sweepLimits = false;
+  curve.trueDerivatives = true;
   SavedImage picture(ImageSize(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom));
   GetImage(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, picture.data());
 

@@ -159,6 +159,41 @@ TEST(DifferenceQuotient, TheSweepsLimitsOnlyWhereTheyAreAskedFor) {
   EXPECT_FALSE(CurveValue(cube, std::nan(""), 1, slope));
 }
 
+// The numbers the value table and the tangent print for a general expression are its derivatives
+// to the last digit shown (four decimals), not the drawn difference quotient, which at the sweep's
+// step is off in the third decimal for EXP(X) at 5.
+TEST(DifferenceQuotient, TrueDerivativesToTheDigitsShown) {
+  struct Case {
+    const char* text;
+    double x;
+    int order;
+    double derivative;
+  };
+  const Case cases[] = {
+      {"EXP(X)", 5.0, 1, std::exp(5.0)},
+      {"EXP(X)", 5.0, 2, std::exp(5.0)},
+      {"SIN(X)", 1.0, 2, -std::sin(1.0)},
+      {"SIN(X)", 1.0, 4, std::sin(1.0)},
+      {"X^3", 100.0, 1, 30000.0},
+      {"SQRT(X)", 0.01, 1, 5.0},    // beside the edge of the domain
+      {"LN(X)", 1000.0, 1, 0.001},
+      {"1/X", -0.5, 1, -4.0},
+      {"X^5", 2.0, 5, 120.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " order " + std::to_string(c.order));
+    Curve curve;
+    curve.kind = kGeneralFunction;
+    curve.expression = c.text;
+    curve.step = 1.0 / 90.0;
+    curve.sweepLimits = false;
+    curve.trueDerivatives = true;
+    double value = 0.0;
+    ASSERT_TRUE(CurveValue(curve, c.x, c.order, value));
+    EXPECT_NEAR(value, c.derivative, 5e-6 * std::max(1.0, std::fabs(c.derivative)));
+  }
+}
+
 TEST(DiscussionTexts, LinesTablesAndTangents) {
   EXPECT_EQ(LineEquationText(2.0, -1.0), "y = 2.00x - 1.00");
   EXPECT_EQ(LineEquationText(1.0, 2.0), "y = 1.00x + 2.00");
