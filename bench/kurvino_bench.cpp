@@ -268,7 +268,9 @@ void PngSnapshot(benchmark::State& bench) {
   DrawFrame();
   const std::string file = (folder.path / "snapshot.png").string();
   for (auto _ : bench) {
-    if (!WritePngFile(file, RenderScreen(TheMachine(), true))) bench.SkipWithError("no PNG written");
+    if (!WritePngFile(file, RenderScreen(TheMachine(), true))) {
+      bench.SkipWithError("no PNG written");
+    }
   }
   InstallBackend(nullptr);
 }
@@ -279,7 +281,8 @@ void PngSnapshot(benchmark::State& bench) {
 // snapshots and y = x^2 drawn. Processor time rather than wall time, so that other work on the
 // machine hardly moves the figure.
 void ScriptRun(benchmark::State& bench) {
-  const char* script = bench.range(0) == 0 ? KURVINO_BENCH_DIR "/main_menu.kvs" : KURVINO_BENCH_DIR "/png_snapshot.kvs";
+  const char* script = bench.range(0) == 0 ? KURVINO_BENCH_DIR "/main_menu.kvs"
+                                            : KURVINO_BENCH_DIR "/png_snapshot.kvs";
   const ScratchFolder folder;
   const std::string out = folder.path.string();
   const char* argv[] = {KURVINO_SCRIPT_PROGRAM, "--out", out.c_str(), script, nullptr};
@@ -295,7 +298,9 @@ void ScriptRun(benchmark::State& bench) {
       bench.SkipWithError("kurvino-script failed");
       break;
     }
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+    };
     bench.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
   }
   bench.SetLabel(bench.range(0) == 0 ? "start to the main menu" : "and two PNG snapshots");

@@ -35,7 +35,8 @@ bool PaletteRows(const Picture& picture, PngRows& rows) {
         lastColour = colour;
         lastIndex = index;
       }
-      rows.bytes[static_cast<size_t>(y) * rows.rowBytes + x / 2] |= static_cast<png_byte>(x % 2 ? lastIndex : lastIndex << 4);
+      png_byte& pair = rows.bytes[static_cast<size_t>(y) * rows.rowBytes + x / 2];
+      pair |= static_cast<png_byte>(x % 2 ? lastIndex : lastIndex << 4);
     }
   }
   return true;
@@ -89,8 +90,12 @@ bool WritePngFile(const std::string& path, const Picture& picture) {
   PngRows png;
   if (!PaletteRows(picture, png)) RgbRows(picture, png);
   std::vector<png_bytep> rows(picture.height);
-  for (int y = 0; y < picture.height; ++y) rows[y] = &png.bytes[static_cast<size_t>(y) * png.rowBytes];
+  for (int y = 0; y < picture.height; ++y) {
+    rows[y] = &png.bytes[static_cast<size_t>(y) * png.rowBytes];
+  }
 
   return ReplaceFile(path, NewFilePermissions(),
-                     [&](std::FILE* file) { return WriteRows(file, picture, png.palette, rows.data()); });
+                     [&](std::FILE* file) {
+                       return WriteRows(file, picture, png.palette, rows.data());
+                     });
 }

@@ -86,11 +86,11 @@ void ReleaseAfterGap(GraphScreenState& visit) {
 }  // namespace
 
 int16_t TermRowsInUse(const GraphScreenState& visit, int limit) {
-  const int equations[] = {visit.equationIndex, visit.kind == kRationalFunction ? 2 : visit.equationIndex};
+  const bool rational = visit.kind == kRationalFunction;
   for (int t = limit; t >= 1; --t) {
-    for (int equation : equations) {
-      if (visit.coefficients[t][equation] != 0.0) return static_cast<int16_t>(t);
-    }
+    const bool inUse = visit.coefficients[t][visit.equationIndex] != 0.0 ||
+                       (rational && visit.coefficients[t][2] != 0.0);
+    if (inUse) return static_cast<int16_t>(t);
   }
   return 0;
 }

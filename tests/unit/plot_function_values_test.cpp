@@ -133,7 +133,8 @@ TEST_F(FunctionValuesTest, TermRowsInUseEndAtTheLastCoefficientOtherThanZero) {
       {'g', 1, std::vector<std::pair<double, int>>(12, {1, 1}), {}, 9, 9},
       {'b', 1, {{1, 1}}, {{1, 2}, {0, 1}, {-1, 0}}, kTermCount, 3},
       {'b', 1, {{1, 3}, {1, 2}, {1, 1}, {1, 0}}, {{1, 0}}, kTermCount, 4},
-      {'b', 1, std::vector<std::pair<double, int>>(kTermCount, {-0.5, 2}), {{1, 0}}, kTermCount, kTermCount},
+      {'b', 1, std::vector<std::pair<double, int>>(kTermCount, {-0.5, 2}), {{1, 0}}, kTermCount,
+       kTermCount},
   };
   for (const Case& c : cases) {
     visit = GraphScreenState{};
@@ -149,7 +150,8 @@ TEST_F(FunctionValuesTest, TermRowsInUseEndAtTheLastCoefficientOtherThanZero) {
 // included: term lists with rows worth 0 between and after the others, at x across the picture
 // and where powers overflow.
 TEST_F(FunctionValuesTest, ValuesOfTheRowsInUseAreThoseOfAllRows) {
-  const std::vector<std::pair<double, int>> numerator = {{2, 3}, {0, 9}, {-1.5, 1}, {0.25, 0}, {0, 40}, {0, 0}};
+  const std::vector<std::pair<double, int>> numerator = {{2, 3},    {0, 9},  {-1.5, 1},
+                                                         {0.25, 0}, {0, 40}, {0, 0}};
   const std::vector<std::pair<double, int>> denominator = {{1, 2}, {0, 7}, {-4, 0}, {0, 1000}};
   for (FunctionKind kind : {kPolynomials, kRationalFunction}) {
     visit = GraphScreenState{};
@@ -166,7 +168,8 @@ TEST_F(FunctionValuesTest, ValuesOfTheRowsInUseAreThoseOfAllRows) {
       visit.termCount = TermRowsInUse(visit, kTermCount);
       state.valueUndefined = false;
       Evaluate(x);
-      EXPECT_TRUE(SameValue(visit.y, allY) && state.valueUndefined == allUndefined) << kind << " at " << x;
+      EXPECT_TRUE(SameValue(visit.y, allY) && state.valueUndefined == allUndefined)
+          << kind << " at " << x;
     }
   }
 }
