@@ -68,18 +68,47 @@ bool InPictureColumn(double x) {
   return state.frameMargin < column && column < kMaxX - state.frameMargin;
 }
 
+// The box a pole's name takes beside its line at `column`, on one side, in text row `row`.
+LabelBox PoleNameBox(int column, bool leftOfLine, int row, int width, int height) {
+  const int y = state.frameMargin + 10 + row * (height + 4);
+  const int left = leftOfLine ? column - 4 - width : column + 4;
+  return {left, y - height / 2 - 1, left + width, y + height / 2 + 1, 'x', column, y};
+}
+
+bool PoleNameFits(const LabelBox& box) {
+  // The y axis's arrowhead and top number stand in the picture's top rows.
+  const int axis = OriginColumn();
+  if (box.top < state.frameMargin + 24 && box.left - 8 <= axis && axis <= box.right + 8) return false;
+  if (box.left <= state.frameMargin || box.right >= kMaxX - state.frameMargin) return false;
+  for (const LabelBox& drawn : state.markLabels) {
+    if (box.left <= drawn.right && drawn.left <= box.right && box.top <= drawn.bottom &&
+        drawn.top <= box.bottom) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void DrawPoles(const Curve& curve) {
   const Curve denominator = RationalPart(curve, 2);
+  SetTextStyle(kSmallFont, kHorizontalText, 4);
   for (double x : ZerosInPicture(CurveFunction(denominator, 0))) {
     if (!IsPole(curve, x) || !InPictureColumn(x)) continue;
     DrawVerticalWorldLine(x, true, MarkLabelColour());
     const int column = RoundHalfEven(ColumnOfWorldX(x));
-    // The name stands at the top of the picture beside the line, on the side with more room.
-    const bool leftOfLine = column + 50 > kMaxX - state.frameMargin;
+    // The name stands at the top of the picture beside the line, away from the y axis, and moves
+    // to the other side or a row lower where another name or the axis's top would be covered.
+    const std::string name = "x = " + FixedDecimals(x, 2);
+    const int width = TextWidth(name), height = TextHeight(name);
+    const bool awayFromAxis = column < OriginColumn();
+    LabelBox box = PoleNameBox(column, awayFromAxis, 0, width, height);
+    for (int tried = 0; tried < 8 && !PoleNameFits(box); ++tried) {
+      box = PoleNameBox(column, (tried % 2 == 0) != awayFromAxis, (tried + 1) / 2, width, height);
+    }
+    state.markLabels.push_back(box);
     SetColor(MarkLabelColour());
-    SetTextStyle(kSmallFont, kHorizontalText, 4);
-    SetTextJustify(leftOfLine ? kRightText : kLeftText, kCentreText);
-    OutTextXY(column + (leftOfLine ? -4 : 4), state.frameMargin + 10, "x = " + FixedDecimals(x, 2));
+    SetTextJustify(kLeftText, kCentreText);
+    OutTextXY(box.left, box.crossY, name);
   }
 }
 
