@@ -622,7 +622,9 @@ async function measureIdleCpu() {
   await untilWaiting(page, 'title');
   await page.keyboard.press('Enter');
   await untilWaiting(page, 'main menu');
-  await page.waitForTimeout(1000);
+  // The browser compiles the program's code fully in the background during the first seconds,
+  // which is the page's start, not its waiting.
+  await page.waitForTimeout(15000);
   const counts = () => page.evaluate(() => [Kurvino.frames, Kurvino.idleWaits]);
   const before = await counts();
   // Three times, the median taken: another program busy on the machine can only add to it.

@@ -79,12 +79,29 @@ var Kurvino = (() => {
     if (document.activeElement !== keys && !(document.activeElement instanceof HTMLSelectElement)) keys.focus();
   }, true);
 
+  // The hidden text field holds one selected zero-width character that typing replaces: a field
+  // with a selection shows no caret, whose blinking would cost the browser two frames a second.
+  const placeholder = '\u200b';
+  function armKeys() {
+    keys.value = placeholder;
+    keys.select();
+  }
   function takeTypedText() {
-    const text = keys.value;
-    keys.value = '';
+    const text = keys.value.split(placeholder).join('');
+    armKeys();
     if (text) pushText(text);
   }
-  keys.addEventListener('input', (event) => { if (!event.isComposing) takeTypedText(); });
+  keys.addEventListener('focus', armKeys);
+  keys.addEventListener('input', (event) => {
+    if (event.isComposing) return;
+    // A device's own keyboard deletes in the field rather than sending the key.
+    if (event.inputType === 'deleteContentBackward') {
+      armKeys();
+      push({ kind: KEY, text: 'Backspace\n' });
+      return;
+    }
+    takeTypedText();
+  });
   keys.addEventListener('compositionend', takeTypedText);
 
   // ---- Mouse and touch -------------------------------------------------------------------------
