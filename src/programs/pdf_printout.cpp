@@ -73,10 +73,7 @@ bool WritePage(const CairoLibrary& cairo, std::FILE* file, const Picture& pictur
 
 bool WritePdfPrintout(const std::string& path, const Picture& picture, double pixelsPerCentimetre,
                       const std::string& printedAt) {
-  if (picture.width <= 0 || picture.height <= 0 || pixelsPerCentimetre <= 0 ||
-      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
-    return false;
-  }
+  if (!Printable(picture, pixelsPerCentimetre)) return false;
   const CairoLibrary* cairo = Cairo();
   if (cairo == nullptr) return false;
   return ReplaceFile(path, NewFilePermissions(), [&](std::FILE* file) {

@@ -1,4 +1,5 @@
-// The printout of the screen-print driver: a PDF file of one A4 landscape page, written with cairo.
+// The printout of the screen-print driver: a PDF file of one A4 landscape page, written with cairo
+// (pdf_printout.cpp), or in the web page by the page itself (pdf_printout_page.cpp).
 #pragma once
 
 #include <string>
@@ -13,3 +14,9 @@
 // it could not be written.
 bool WritePdfPrintout(const std::string& path, const Picture& picture, double pixelsPerCentimetre,
                       const std::string& printedAt);
+
+// Whether the picture and the scale make a printout: a picture with pixels, all of them there.
+inline bool Printable(const Picture& picture, double pixelsPerCentimetre) {
+  return picture.width > 0 && picture.height > 0 && pixelsPerCentimetre > 0 &&
+         picture.pixels.size() == static_cast<size_t>(picture.width) * picture.height;
+}

@@ -23,10 +23,7 @@ EM_JS(int, web_printout, (const uint8_t* rgb, int width, int height, double pixe
 
 bool WritePdfPrintout(const std::string& path, const Picture& picture, double pixelsPerCentimetre,
                       const std::string& printedAt) {
-  if (picture.width <= 0 || picture.height <= 0 || pixelsPerCentimetre <= 0 ||
-      picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height) {
-    return false;
-  }
+  if (!Printable(picture, pixelsPerCentimetre)) return false;
   std::vector<uint8_t> rgb;
   rgb.reserve(picture.pixels.size() * 3);
   for (const uint32_t pixel : picture.pixels) {

@@ -13,7 +13,7 @@ var Kurvino = (() => {
 
   // What the tests and the benchmark read.
   const page = {
-    frames: 0, rowsUploaded: 0, idleWaits: 0, syncs: 0, syncing: false, started: false, ended: false, events: [],
+    frames: 0, idleWaits: 0, syncs: 0, syncing: false, started: false, ended: false, events: [],
     shown: null, played: [], printouts: 0,
   };
 
@@ -120,7 +120,8 @@ var Kurvino = (() => {
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     startAudio();
-    useTouch(event.pointerType === 'touch' || (event.pointerType !== 'mouse' && document.body.classList.contains('touch')));
+    if (event.pointerType === 'touch') useTouch(true);
+    else if (event.pointerType === 'mouse') useTouch(false);
     // The device's own keyboard comes up only when asked for (the on-screen key for it).
     if (event.pointerType !== 'touch') keys.focus();
     fractions(event);
@@ -172,7 +173,6 @@ var Kurvino = (() => {
     }
     context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width, bottom - top);
     page.frames++;
-    page.rowsUploaded += bottom - top;
   };
 
   function timeStamp() {
