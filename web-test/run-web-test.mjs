@@ -616,7 +616,10 @@ async function measureIdleCpu() {
   const page = await newPage();
   await page.goto('about:blank');
   await page.waitForTimeout(2000);  // the new browser settles
-  const empty = await processorUse(page);
+  // Each three times, the median taken: another program busy on the machine moves single ones.
+  const median = (runs) => runs.sort((a, b) => a.total - b.total)[1];
+  const empties = [await processorUse(page), await processorUse(page), await processorUse(page)];
+  const empty = median([...empties]);
   await page.goto(url);
   await started(page);
   await untilWaiting(page, 'title');
@@ -627,14 +630,13 @@ async function measureIdleCpu() {
   await page.waitForTimeout(15000);
   const counts = () => page.evaluate(() => [Kurvino.frames, Kurvino.idleWaits]);
   const before = await counts();
-  // Three times, the median taken: another program busy on the machine can only add to it.
   const runs = [await processorUse(page), await processorUse(page), await processorUse(page)];
-  const menu = runs.sort((a, b) => a.total - b.total)[1];
+  const menu = median([...runs]);
   const [framesShown, waits] = (await counts()).map((count, i) => (count - before[i]) / 3);
   await page.context().close();
   const own = menu.total - empty.total;
   console.log(`# waiting main menu: Chromium's processes ${runs.map((run) => run.total.toFixed(1)).join(', ')} % of one core (median ${menu.total.toFixed(1)} %), with an empty page ` +
-              `${empty.total.toFixed(1)} %; the page's main thread ${menu.thread.toFixed(1)} %; ${framesShown} frames and ${waits} waits in 5 s`);
+              `${empties.map((run) => run.total.toFixed(1)).join(', ')} % (median ${empty.total.toFixed(1)} %); the page's main thread ${menu.thread.toFixed(1)} %; ${framesShown} frames and ${waits} waits in 5 s`);
   printFigure('waiting page above an empty one, of one core', own, idleCpuTarget, '%');
 }
 
