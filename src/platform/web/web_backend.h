@@ -47,10 +47,7 @@ class WebBackend final : public Backend, private HostSide {
 
   double startMs_ = 0;
   uint64_t lastYieldMs_ = 0;
-  // A program counts as waiting 1 ms after its last change, as in the window: the clock's second
-  // is drawn by the waiting loop itself, and each millisecond it ran on would cost the waiting
-  // page a tenth of a per cent of a core.
-  HostLoop loop_{*this, {.quietBeforeWaitMs = 1, .presentIsBusy = false}};
+  HostLoop loop_{*this, {.quietBeforeWaitMs = 8, .presentIsBusy = false}};
   std::vector<uint8_t> rgba_;      // the picture on the canvas
   std::vector<uint8_t> nextRgba_;  // the next one, until it is compared row by row
 };
