@@ -10,8 +10,8 @@
 // are printed with their targets as met or not met; they never decide the run, which other work on
 // the machine slows.
 //
-// node run-web-test.mjs [--bench] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR
-// --bench: only the speed figures (make bench-web), no scenarios.
+// node run-web-test.mjs [--bench | --idle] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR
+// --bench: only the speed figures (make bench-web), no scenarios; --idle: only the waiting page's.
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -19,10 +19,11 @@ import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
-const benchOnly = process.argv[2] === '--bench';
+const idleOnly = process.argv[2] === '--idle';
+const benchOnly = process.argv[2] === '--bench' || idleOnly;
 const [pageDir, scriptTool, benchTool, outDir] = process.argv.slice(benchOnly ? 3 : 2).map((arg) => path.resolve(arg));
 if (!outDir) {
-  console.error('usage: node run-web-test.mjs [--bench] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR');
+  console.error('usage: node run-web-test.mjs [--bench | --idle] PAGE_DIR KURVINO_SCRIPT SWEEP_BENCH OUT_DIR');
   process.exit(2);
 }
 const scenarioDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'scenarios');
@@ -119,7 +120,7 @@ try {
     await checkOffline();
   }
   await measureIdleCpu();
-  await runBenchmark();
+  if (!idleOnly) await runBenchmark();
   exitCode = failed === 0 ? 0 : 1;
 } catch (error) {
   report(false, 'web-test', error.stack || String(error));

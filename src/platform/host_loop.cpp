@@ -25,6 +25,7 @@ void HostLoop::Poll(PollKind kind) {
   const bool tookInput = waiting ? host_.WaitForInput(WaitLimitMs(now, host_.WallMs())) : host_.TakeInput();
   if (!waiting || tookInput) host_.BusyTurn(now);
   if (tookInput) detector_.NoteInput();
+  if (waiting && !tookInput) detector_.NoteWaitWithoutInput(host_.SteadyMs());
   TheMachine().mouse.buttons = buttons_.Read(kind);
 }
 

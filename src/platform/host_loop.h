@@ -53,6 +53,9 @@ class ButtonLatch {
 struct HostLoopRules {
   // How long the program must stay quiet before a poll counts as waiting.
   uint64_t quietBeforeWaitMs = 8;
+  // The same for the change that follows a long wait without input (a waiting program drew the
+  // clock's second), which is no start of work.
+  uint64_t quietAfterLongWaitMs = 1;
   // Whether a present counts as time the program did not wait (the window's takes a while).
   bool presentIsBusy = false;
 };
@@ -62,7 +65,7 @@ class HostLoop {
   static constexpr uint64_t kFrameMs = 16;  // at most about 60 presents a second
 
   HostLoop(HostSide& host, HostLoopRules rules)
-      : host_(host), rules_(rules), detector_(rules.quietBeforeWaitMs) {}
+      : host_(host), rules_(rules), detector_(rules.quietBeforeWaitMs, rules.quietAfterLongWaitMs) {}
 
   void Poll(PollKind kind);
   void Sleep(int ms);

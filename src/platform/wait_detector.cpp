@@ -5,10 +5,12 @@
 bool WaitDetector::Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs) {
   if (screenVersion != polledVersion_) {
     polledVersion_ = screenVersion;
+    afterLongWait_ = longWaitEnded_;
+    longWaitEnded_ = false;
     lastChangeMs_ = nowMs;
     BusyUntil(nowMs);
   }
-  const bool quiet = QuietMs(nowMs) >= quietBeforeWaitMs_;
+  const bool quiet = QuietMs(nowMs) >= (afterLongWait_ ? quietAfterLongWaitMs_ : quietBeforeWaitMs_);
   if (!quiet || kind == PollKind::Keyboard) idleMousePolls_ = 0;
   return quiet && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
 }

@@ -82,7 +82,7 @@ class HostLoopTest : public ::testing::Test {
 };
 
 constexpr HostLoopRules kWindowRules{.quietBeforeWaitMs = 1, .presentIsBusy = true};
-constexpr HostLoopRules kPageRules{.quietBeforeWaitMs = 8, .presentIsBusy = false};
+constexpr HostLoopRules kPageRules{.quietBeforeWaitMs = 8, .quietAfterLongWaitMs = 1, .presentIsBusy = false};
 
 TEST_F(HostLoopTest, TheWindowsWaitEndsAtTheNextChangeOfThePictureAndGrowsWithTheQuiet) {
   FakeHost host;
@@ -134,6 +134,26 @@ TEST_F(HostLoopTest, ThePagesWaitKeepsGrowingOverItsPresents) {
       {"the turn shown", 1250, false, false, true, kNoWait},
       {"in the window quiet since the present", 1260, false, false, false, 10},
   }, window);
+}
+
+// A waiting page that draws the clock's second after a long wait waits again after 1 ms, not 8: it
+// does not run idle polls for 8 ms each second. Work that input started, or a change after a
+// short wait, keeps the 8 ms.
+TEST_F(HostLoopTest, ThePageWaitsAgainAtOnceAfterDrawingTheClocksSecond) {
+  FakeHost host;
+  RunPolls(kPageRules, {
+      {"shown", 1000, true, false, true, kNoWait},
+      {"quiet for 8 ms: waiting", 1008, false, false, false, 8},
+      {"waiting up to just after the second", 1800, false, false, false, 201},
+      {"the clock's second drawn after that long wait", 2001, true, false, true, kNoWait},
+      {"quiet for 1 ms: waiting again", 2002, false, false, false, 2},
+      {"input comes", 2010, false, true, false, 9},
+      {"drawn for that input", 2020, true, false, true, kNoWait},
+      {"quiet for 1 ms after work that input started: busy", 2021, false, false, false, kNoWait},
+      {"quiet for 8 ms: waiting", 2028, false, false, false, 8},
+      {"drawn after that short wait", 2040, true, false, true, kNoWait},
+      {"quiet for 1 ms after it: busy", 2041, false, false, false, kNoWait},
+  }, host);
 }
 
 TEST_F(HostLoopTest, ABusyProgramGivesTheHostATurnAtEveryPollThatDoesNotWait) {

@@ -163,15 +163,16 @@ var Kurvino = (() => {
 
   // ---- Picture ---------------------------------------------------------------------------------
   // `shown` tells where the text cursor and the mouse pointer are drawn over the screen.
-  // Only the rows from `top` to `bottom` (exclusive) have changed since the last present.
-  page.present = (pixels, width, height, top, bottom, shown) => {
+  // Only `changed` (left, top, right, bottom; right and bottom exclusive) differs from the last present.
+  page.present = (pixels, width, height, changed, shown) => {
     page.shown = shown;
+    let { left, top, right, bottom } = changed;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      [top, bottom] = [0, height];
+      [left, top, right, bottom] = [0, 0, width, height];
     }
-    context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width, bottom - top);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, right - left, bottom - top);
     page.frames++;
   };
 

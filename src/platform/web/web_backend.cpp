@@ -40,10 +40,10 @@ EM_JS(int, web_take_event, (double* numbers, char* text, int textSize), {
   return event.kind;
 });
 
-EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int top, int bottom, int cursorColumn,
-                         int cursorRow, int pointerShown, int pointerX, int pointerY), {
-  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, top, bottom,
-                  { cursorColumn, cursorRow, pointerShown: pointerShown !== 0, pointerX, pointerY });
+EM_JS(void, web_present, (const uint8_t* rgba, int width, int height, int left, int top, int right, int bottom,
+                         int cursorColumn, int cursorRow, int pointerShown, int pointerX, int pointerY), {
+  Kurvino.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                  { left, top, right, bottom }, { cursorColumn, cursorRow, pointerShown: pointerShown !== 0, pointerX, pointerY });
 });
 
 EM_JS(void, web_save_png, (const uint8_t* rgba, int width, int height), {
@@ -175,21 +175,32 @@ void WebBackend::HideHostCursor(bool hidden) { web_hide_host_cursor(hidden); }
 void WebBackend::Present(const ShownState& state, bool whole) {
   const Picture picture = PresentedPicture(TheMachine(), state);
   ToRgba(picture, nextRgba_);
-  // Only the rows that changed go to the canvas (the clock's second is a few rows of text).
+  // Only the rectangle that changed goes to the canvas (the clock's second is a few characters),
+  // and the browser draws only that part of the page anew.
   const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
-  int top = 0, bottom = picture.height;
+  int left = 0, top = 0, right = picture.width, bottom = picture.height;
   if (!whole && nextRgba_.size() == rgba_.size()) {
-    const auto rowDiffers = [&](int y) {
-      return std::memcmp(&nextRgba_[y * rowBytes], &rgba_[y * rowBytes], rowBytes) != 0;
+    const auto differs = [&](int y, int x, int columns) {
+      const size_t at = y * rowBytes + static_cast<size_t>(x) * 4;
+      return std::memcmp(&nextRgba_[at], &rgba_[at], static_cast<size_t>(columns) * 4) != 0;
     };
-    while (top < bottom && !rowDiffers(top)) ++top;
-    while (bottom > top && !rowDiffers(bottom - 1)) --bottom;
+    const auto columnDiffers = [&](int x) {
+      for (int y = top; y < bottom; ++y) {
+        if (differs(y, x, 1)) return true;
+      }
+      return false;
+    };
+    while (top < bottom && !differs(top, 0, right)) ++top;
+    while (bottom > top && !differs(bottom - 1, 0, right)) --bottom;
+    while (left < right && !columnDiffers(left)) ++left;
+    while (right > left && !columnDiffers(right - 1)) --right;
   }
   rgba_.swap(nextRgba_);
   const bool cursorDrawn = TheMachine().mode == ScreenMode::Text && state.blinkOn && state.cursorColumn > 0;
   if (top < bottom) {
-    web_present(rgba_.data(), picture.width, picture.height, top, bottom, cursorDrawn ? state.cursorColumn : 0,
-                cursorDrawn ? state.cursorRow : 0, state.pointerShown, state.pointerX, state.pointerY);
+    web_present(rgba_.data(), picture.width, picture.height, left, top, right, bottom,
+                cursorDrawn ? state.cursorColumn : 0, cursorDrawn ? state.cursorRow : 0, state.pointerShown,
+                state.pointerX, state.pointerY);
   }
 }
 
