@@ -10,21 +10,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "dialogs/calculator.h"
 #include "platform/machine.h"
+#include "scratch_folder.h"
 #include "test_backend.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 int Beeps() {
   int beeps = 0;
@@ -41,25 +37,20 @@ class ExchangeFileTest : public ::testing::Test {
     if (testData == nullptr) GTEST_SKIP() << "KURVINO_TEST_DATA names the tests folder";
     ResetMachine();
     InstallBackend(&backend_);
-    previousFolder_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("kurvino-exchange-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
+    folder_.emplace("exchange", ScratchFolder::Entered::Yes);
     setenv("COMSPEC", (fs::path(testData) / "fixtures/entry/comspec").c_str(), 1);
     setenv("CALCULATOR_RESULT", "3.25", 1);
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    if (folder_.empty()) return;
-    fs::current_path(previousFolder_);
-    fs::remove_all(folder_);
+    if (!folder_) return;
+    folder_.reset();
     unsetenv("COMSPEC");
     unsetenv("CALCULATOR_RESULT");
   }
 
   TestBackend backend_;
-  fs::path previousFolder_, folder_;
+  std::optional<ScratchFolder> folder_;
 };
 
 TEST_F(ExchangeFileTest, AnythingButARegularFileOfOursIsLeftAloneAndNothingWaits) {

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
 #include "dialogs/calculator.h"
 #include "dialogs/number_input.h"
+#include "scratch_folder.h"
 #include "test_backend.h"
 #include "platform/machine.h"
 
@@ -40,18 +42,14 @@ class NumberEntryTest : public ::testing::Test {
     InstallBackend(&backend_);
     const char* testData = std::getenv("KURVINO_TEST_DATA");
     if (testData == nullptr) GTEST_SKIP() << "KURVINO_TEST_DATA names the tests folder";
-    previousFolder_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("kurvino-number-entry-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
+    folder_.emplace("number-entry", ScratchFolder::Entered::Yes);
     setenv("COMSPEC", (fs::path(testData) / "fixtures/entry/comspec").c_str(), 1);
     unsetenv("CALCULATOR_RESULT");
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    if (folder_.empty()) return;
-    fs::current_path(previousFolder_);
-    fs::remove_all(folder_);
+    if (!folder_) return;
+    folder_.reset();
     unsetenv("COMSPEC");
     unsetenv("CALCULATOR_RESULT");
   }
@@ -71,7 +69,7 @@ class NumberEntryTest : public ::testing::Test {
   }
 
   TypedKeysOnly backend_;
-  fs::path previousFolder_, folder_;
+  std::optional<ScratchFolder> folder_;
 };
 
 TEST_F(NumberEntryTest, KeysBuildTheNumber) {

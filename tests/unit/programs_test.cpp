@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,17 +21,13 @@
 #include "platform/text_screen.h"
 #include "programs/command_interpreter.h"
 #include "programs/pocket_calculator.h"
+#include "scratch_folder.h"
 #include "snapshots.h"
 #include "test_backend.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 std::set<std::string> FolderListing(const fs::path& folder) {
   std::set<std::string> names;
@@ -52,15 +48,11 @@ class MachineProgramsTest : public ::testing::Test {
     const char* comspec = std::getenv("COMSPEC");
     if (comspec) savedComspec_ = comspec;
     unsetenv("COMSPEC");
-    previousFolder_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("kurvino-programs-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
+    scratch_.emplace("programs", ScratchFolder::Entered::Yes);
+    folder_ = scratch_->path();
   }
   void TearDown() override {
-    fs::current_path(previousFolder_);
-    fs::remove_all(folder_);
+    scratch_.reset();
     if (!savedComspec_.empty()) setenv("COMSPEC", savedComspec_.c_str(), 1);
     InstallBuiltInInterpreter(nullptr);
     InstallBackend(nullptr);
@@ -79,7 +71,8 @@ class MachineProgramsTest : public ::testing::Test {
 
   TypedKeysOnly backend_;
   std::string savedComspec_;
-  fs::path previousFolder_, folder_;
+  std::optional<ScratchFolder> scratch_;
+  fs::path folder_;
 };
 
 TEST_F(MachineProgramsTest, TheInterpreterKnowsTheTwoCommandLinesInAnySpelling) {

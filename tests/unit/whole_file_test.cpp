@@ -8,13 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "platform/machine.h"
 #include "platform/print_screen.h"
 #include "platform/whole_file.h"
+#include "scratch_folder.h"
 #include "script_parser.h"
 #include "script_runner.h"
 #include "shell/run_program.h"
@@ -22,11 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;
@@ -36,14 +31,8 @@ std::set<std::string> Names(const fs::path& folder) {
 
 class WholeFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("kurvino-whole-file-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  ScratchFolder scratch_{"whole-file", ScratchFolder::Entered::No};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(WholeFileTest, AWriteReplacesALinkAndTheTemporariesOfItsName) {
