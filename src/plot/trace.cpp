@@ -122,8 +122,7 @@ void AskX(TracePoint& point, uint8_t firstKey) {
   SetTextJustify(kLeftText, kCentreText);
   SetColor(kWhite);
   OutTextXY(150, 469, "x =");
-  // The comma is the decimal point, as in every number field.
-  const std::string opened(1, firstKey == ',' ? '.' : static_cast<char>(firstKey));
+  const std::string opened(1, static_cast<char>(DecimalPoint(firstKey)));
   const std::string text = ReadGraphText(kFieldX, kFieldY, kFieldWidth, false, opened);
   SetFillStyle(kSolidFill, kDarkGrey);
   Bar(150, kFieldY, 500, kMaxY);  // the field reached up into the frame's edge
