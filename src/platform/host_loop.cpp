@@ -43,8 +43,7 @@ void HostLoop::Sleep(int ms) {
 
 void HostLoop::PresentIfDue() {
   const uint64_t now = host_.SteadyMs();
-  if (now < nextPresentCheckMs_) return;
-  nextPresentCheckMs_ = now + kFrameMs;
+  if (now < nextPresentMs_) return;
   const bool installed = TheMachine().mouse.installed;
   if (installed != hostCursorHidden_) {
     host_.HideHostCursor(installed);
@@ -53,6 +52,7 @@ void HostLoop::PresentIfDue() {
   const ShownState state = CurrentShownState(TheMachine(), now);
   if (state == presented_ && !presentWanted_) return;
   host_.Present(state, presentWanted_);
+  nextPresentMs_ = now + kFrameMs;
   presented_ = state;
   presentWanted_ = false;
   if (rules_.presentIsBusy) detector_.NotePresent(host_.SteadyMs());
@@ -64,7 +64,7 @@ int HostLoop::WaitLimitMs(uint64_t nowMs, uint64_t wallMs) const {
   const ShownState shown = CurrentShownState(TheMachine(), nowMs);
   if (shown.blinks) limit = std::min(limit, kBlinkHalfMs - nowMs % kBlinkHalfMs);
   if (shown != presented_ || presentWanted_) {
-    limit = std::min(limit, nextPresentCheckMs_ > nowMs ? nextPresentCheckMs_ - nowMs : 0);
+    limit = std::min(limit, nextPresentMs_ > nowMs ? nextPresentMs_ - nowMs : 0);
   }
   return static_cast<int>(limit);
 }

@@ -53,9 +53,6 @@ class ButtonLatch {
 struct HostLoopRules {
   // How long the program must stay quiet before a poll counts as waiting.
   uint64_t quietBeforeWaitMs = 8;
-  // The same for the change that follows a long wait without input (a waiting program drew the
-  // clock's second), which is no start of work.
-  uint64_t quietAfterLongWaitMs = 1;
   // Whether a present counts as time the program did not wait (the window's takes a while).
   bool presentIsBusy = false;
 };
@@ -65,11 +62,11 @@ class HostLoop {
   static constexpr uint64_t kFrameMs = 16;  // at most about 60 presents a second
 
   HostLoop(HostSide& host, HostLoopRules rules)
-      : host_(host), rules_(rules), detector_(rules.quietBeforeWaitMs, rules.quietAfterLongWaitMs) {}
+      : host_(host), rules_(rules), detector_(rules.quietBeforeWaitMs) {}
 
   void Poll(PollKind kind);
   void Sleep(int ms);
-  // Presents when the picture has changed and the last look at it is at least a frame ago.
+  // Presents when the picture has changed and the last present is at least a frame ago.
   void PresentIfDue();
   // The next present shows the whole picture, changed or not (the window was shown or resized).
   void WantPresent() { presentWanted_ = true; }
@@ -86,7 +83,7 @@ class HostLoop {
   HostLoopRules rules_;
   WaitDetector detector_;
   ButtonLatch buttons_;
-  uint64_t nextPresentCheckMs_ = 0;
+  uint64_t nextPresentMs_ = 0;  // the earliest time of the next present
   ShownState presented_;
   bool presentWanted_ = true;  // nothing has been shown yet
   bool hostCursorHidden_ = false;

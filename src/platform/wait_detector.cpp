@@ -5,12 +5,14 @@
 bool WaitDetector::Waiting(PollKind kind, uint64_t screenVersion, uint64_t nowMs) {
   if (screenVersion != polledVersion_) {
     polledVersion_ = screenVersion;
-    afterLongWait_ = longWaitEnded_;
+    const bool clockTick = longWaitEnded_ && nowMs - waitEndedMs_ <= kClockTickWorkMs;
     longWaitEnded_ = false;
-    lastChangeMs_ = nowMs;
-    BusyUntil(nowMs);
+    if (!clockTick) {
+      lastChangeMs_ = nowMs;
+      BusyUntil(nowMs);
+    }
   }
-  const bool quiet = QuietMs(nowMs) >= (afterLongWait_ ? quietAfterLongWaitMs_ : quietBeforeWaitMs_);
+  const bool quiet = QuietMs(nowMs) >= quietBeforeWaitMs_;
   if (!quiet || kind == PollKind::Keyboard) idleMousePolls_ = 0;
   return quiet && (kind == PollKind::Keyboard || ++idleMousePolls_ >= kIdleMousePollsBeforeWait);
 }

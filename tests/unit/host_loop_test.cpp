@@ -25,6 +25,7 @@ class FakeHost final : public HostSide {
   }
   bool WaitForInput(int limitMs) override {
     waitedMs = limitMs;
+    if (!inputQueued && waitsRunOut) nowMs += limitMs;
     return TakeInput();
   }
   void BusyTurn(uint64_t) override { ++busyTurns; }
@@ -41,6 +42,7 @@ class FakeHost final : public HostSide {
   uint64_t nowMs = 0;
   uint64_t wallOffsetMs = 0;
   bool inputQueued = false;
+  bool waitsRunOut = false;  // a wait without input lasts its limit
   int waitedMs = kNoWait;
   int busyTurns = 0;
   int presents = 0;
@@ -82,7 +84,7 @@ class HostLoopTest : public ::testing::Test {
 };
 
 constexpr HostLoopRules kWindowRules{.quietBeforeWaitMs = 1, .presentIsBusy = true};
-constexpr HostLoopRules kPageRules{.quietBeforeWaitMs = 8, .quietAfterLongWaitMs = 1, .presentIsBusy = false};
+constexpr HostLoopRules kPageRules{.quietBeforeWaitMs = 8, .presentIsBusy = false};
 
 TEST_F(HostLoopTest, TheWindowsWaitEndsAtTheNextChangeOfThePictureAndGrowsWithTheQuiet) {
   FakeHost host;
@@ -136,24 +138,35 @@ TEST_F(HostLoopTest, ThePagesWaitKeepsGrowingOverItsPresents) {
   }, window);
 }
 
-// A waiting page that draws the clock's second after a long wait waits again after 1 ms, not 8: it
-// does not run idle polls for 8 ms each second. Work that input started, or a change after a
-// short wait, keeps the 8 ms.
-TEST_F(HostLoopTest, ThePageWaitsAgainAtOnceAfterDrawingTheClocksSecond) {
+// A waiting program that draws the clock's second right after a long wait shows it and waits on to
+// the next second: it wakes once a second. A change that input started, that follows a short wait,
+// or that took the program a while after its wait is work, and the quiet starts anew.
+TEST_F(HostLoopTest, AWaitingProgramWakesOnceASecondForTheClock) {
   FakeHost host;
+  host.waitsRunOut = true;
   RunPolls(kPageRules, {
       {"shown", 1000, true, false, true, kNoWait},
       {"quiet for 8 ms: waiting", 1008, false, false, false, 8},
       {"waiting up to just after the second", 1800, false, false, false, 201},
-      {"the clock's second drawn after that long wait", 2001, true, false, true, kNoWait},
-      {"quiet for 1 ms: waiting again", 2002, false, false, false, 2},
-      {"input comes", 2010, false, true, false, 9},
-      {"drawn for that input", 2020, true, false, true, kNoWait},
-      {"quiet for 1 ms after work that input started: busy", 2021, false, false, false, kNoWait},
-      {"quiet for 8 ms: waiting", 2028, false, false, false, 8},
-      {"drawn after that short wait", 2040, true, false, true, kNoWait},
-      {"quiet for 1 ms after it: busy", 2041, false, false, false, kNoWait},
+      {"the clock's second drawn at once: shown, and on to the next", 2001, true, false, true, 1000},
+      {"the next second likewise", 3001, true, false, true, 1000},
+      {"input comes", 3500, false, true, false, 501},
+      {"drawn for that input: busy", 3510, true, false, true, kNoWait},
+      {"quiet for 8 ms: waiting", 3518, false, false, false, 8},
+      {"drawn right after that short wait: busy", 3526, true, false, true, kNoWait},
+      {"waiting up to just after the second", 3800, false, false, false, 201},
+      {"drawn 5 ms after that long wait: busy", 4006, true, false, true, kNoWait},
+      {"quiet for 8 ms: waiting", 4014, false, false, false, 8},
   }, host);
+  FakeHost window;
+  window.waitsRunOut = true;
+  RunPolls(kWindowRules, {
+      {"shown", 1000, true, false, true, kNoWait},
+      {"waiting up to just after the second", 1800, false, false, false, 201},
+      {"the second shown; the present is work, the second no change", 2001, true, false, true, 2},
+      {"waiting up to just after the second", 2800, false, false, false, 201},
+      {"the rest unchanged for a second: shown, and on to the next", 3001, true, false, true, 1000},
+  }, window);
 }
 
 TEST_F(HostLoopTest, ABusyProgramGivesTheHostATurnAtEveryPollThatDoesNotWait) {

@@ -47,7 +47,7 @@ class WebBackend final : public Backend, private HostSide {
 
   double startMs_ = 0;
   uint64_t lastYieldMs_ = 0;
-  HostLoop loop_{*this, {.quietBeforeWaitMs = 8, .quietAfterLongWaitMs = 1, .presentIsBusy = false}};
+  HostLoop loop_{*this, {.quietBeforeWaitMs = 8, .presentIsBusy = false}};
   std::vector<uint8_t> rgba_;      // the picture on the canvas
   std::vector<uint8_t> nextRgba_;  // the next one, until it is compared row by row
 };
