@@ -37,6 +37,9 @@ const unitLength = 30;  // when the first scenario draws
 // The targets of the two speed figures: the sweep in the page at most 1.5 times the native time, the
 // waiting main menu at most 1 % of one core above an empty page.
 const sweepRatioTarget = 1.5, idleCpuTarget = 1;
+// One measurement of the processor use; the clock ticks of a process's user and system time.
+const idleWindowMs = 10000;
+const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 const testsDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tests');
 
 // The key names of the scripts as the browser's keyboard names them.
@@ -611,33 +614,38 @@ async function runBenchmark() {
 }
 
 // The processor time of Chromium's processes (all below this one but the server) while the main
-// menu waits, over 5 s, as a share of one core, beside that of an empty page; and the time of the
+// menu waits, over 10 s, as a share of one core, beside that of an empty page; and the time of the
 // page's main thread (Chromium's own count).
 async function measureIdleCpu() {
+  const settleMs = 30000;
   const page = await newPage();
+  // The browser settles as long as the page will: its own chores of the first half minute must
+  // not count for the empty page and against the waiting one.
   await page.goto('about:blank');
-  await page.waitForTimeout(2000);  // the new browser settles
-  // Each three times, the median taken: another program busy on the machine moves single ones.
-  const median = (runs) => runs.sort((a, b) => a.total - b.total)[1];
+  await page.waitForTimeout(settleMs);
+  // Each three times, the median taken: the browser's own chores now and then, and another
+  // program busy on the machine, move single ones.
+  const median = (runs) => [...runs].sort((a, b) => a.total - b.total)[1];
   const empties = [await processorUse(page), await processorUse(page), await processorUse(page)];
-  const empty = median([...empties]);
+  const empty = median(empties);
   await page.goto(url);
   await started(page);
   await untilWaiting(page, 'title');
   await page.keyboard.press('Enter');
   await untilWaiting(page, 'main menu');
-  // The browser compiles the program's code fully in the background during the first seconds,
-  // which is the page's start, not its waiting.
-  await page.waitForTimeout(15000);
+  // The browser compiles the program's code fully in the background over the first half minute,
+  // as the code runs: that is the page's start, not its waiting.
+  await page.waitForTimeout(settleMs);
   const counts = () => page.evaluate(() => [Kurvino.frames, Kurvino.idleWaits]);
   const before = await counts();
   const runs = [await processorUse(page), await processorUse(page), await processorUse(page)];
-  const menu = median([...runs]);
+  const menu = median(runs);
   const [framesShown, waits] = (await counts()).map((count, i) => (count - before[i]) / 3);
   await page.context().close();
   const own = menu.total - empty.total;
-  console.log(`# waiting main menu: Chromium's processes ${runs.map((run) => run.total.toFixed(1)).join(', ')} % of one core (median ${menu.total.toFixed(1)} %), with an empty page ` +
-              `${empties.map((run) => run.total.toFixed(1)).join(', ')} % (median ${empty.total.toFixed(1)} %); the page's main thread ${menu.thread.toFixed(1)} %; ${framesShown} frames and ${waits} waits in 5 s`);
+  console.log(`# waiting main menu: Chromium's processes ${runs.map((run) => run.total.toFixed(2)).join(', ')} % of one core (median ${menu.total.toFixed(2)} %), with an empty page ` +
+              `${empties.map((run) => run.total.toFixed(2)).join(', ')} % (median ${empty.total.toFixed(2)} %); the page's main thread ${menu.thread.toFixed(2)} %; ` +
+              `${framesShown.toFixed(1)} frames and ${waits.toFixed(1)} waits in ${idleWindowMs / 1000} s`);
   printFigure('waiting page above an empty one, of one core', own, idleCpuTarget, '%');
 }
 
@@ -645,33 +653,55 @@ async function processorUse(page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const mainThread = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-  const [ticksBefore, threadBefore, wallBefore] = [browserTicks(), await mainThread(), performance.now()];
-  await page.waitForTimeout(5000);
-  const [ticksAfter, threadAfter, wallAfter] = [browserTicks(), await mainThread(), performance.now()];
+  const [threadsBefore, mainBefore, wallBefore] = [browserThreadTimes(), await mainThread(), performance.now()];
+  await page.waitForTimeout(idleWindowMs);
+  const [threadsAfter, mainAfter, wallAfter] = [browserThreadTimes(), await mainThread(), performance.now()];
   await cdp.detach();
+  let ns = 0;
+  for (const [thread, time] of threadsAfter) ns += time - (threadsBefore.get(thread) || 0);
   const seconds = (wallAfter - wallBefore) / 1000;
-  return { total: (ticksAfter - ticksBefore) / ticksPerSecond / seconds * 100, thread: (threadAfter - threadBefore) / seconds * 100 };
+  return { total: ns / 1e9 / seconds * 100, thread: (mainAfter - mainBefore) / seconds * 100 };
 }
 
-// User and system ticks of every process below this one, the server left out.
-function browserTicks() {
-  const processes = new Map();
+// The time each thread of every process below this one (the server left out) has run, in
+// nanoseconds, by process and thread id: the scheduler's own count, far finer than the 10 ms ticks
+// of user and system time, which serve where a kernel keeps no such count. A thread that ends
+// within a window takes its time with it; the browser's threads live on while a page waits.
+function threadRunNs(taskDir) {
+  try {
+    return Number(fs.readFileSync(`${taskDir}/schedstat`, 'utf8').split(' ')[0]);
+  } catch {
+    const stat = fs.readFileSync(`${taskDir}/stat`, 'utf8');
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return (Number(fields[11]) + Number(fields[12])) * 1e9 / ticksPerSecond;
+  }
+}
+
+function browserThreadTimes() {
+  const parents = new Map();
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      processes.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
     } catch {
       // ended meanwhile
     }
   }
   const below = (pid) => {
-    for (let p = processes.get(pid)?.parent; p; p = processes.get(p)?.parent) if (p === process.pid) return true;
+    for (let p = parents.get(pid); p; p = parents.get(p)) if (p === process.pid) return true;
     return false;
   };
-  let ticks = 0;
-  for (const [pid, { ticks: own }] of processes) if (pid !== server.pid && below(pid)) ticks += own;
-  return ticks;
+  const times = new Map();
+  for (const pid of parents.keys()) {
+    if (pid === server.pid || !below(pid)) continue;
+    try {
+      for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
+        times.set(`${pid}/${tid}`, threadRunNs(`/proc/${pid}/task/${tid}`));
+      }
+    } catch {
+      // ended meanwhile
+    }
+  }
+  return times;
 }
