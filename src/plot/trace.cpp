@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "dialogs/number_input.h"
@@ -64,14 +63,6 @@ void HideCross(TracePoint& point) {
   point.crossShown = false;
 }
 
-// Two decimals; from a million on, where they would not fit the status bar, in E-notation.
-std::string ValueText(double value) {
-  if (std::abs(value) < 1e6) return FixedDecimals(value, 2);
-  char text[24];
-  std::snprintf(text, sizeof text, "%.2E", value);
-  return text;
-}
-
 // The value at the point's x from the formula, the cross where it lies in the picture, the status.
 void ShowPoint(TracePoint& point) {
   HideCross(point);
@@ -85,8 +76,8 @@ void ShowPoint(TracePoint& point) {
     ToggleCross(point.crossX, point.crossY);
     point.crossShown = true;
   }
-  const std::string y = point.defined ? ValueText(point.y) : "n. def.";
-  ShowStatusMessage("P(" + ValueText(point.x) + "|" + y + ")");
+  const std::string y = point.defined ? FixedOrExponent(point.y, 2) : "n. def.";
+  ShowStatusMessage("P(" + FixedOrExponent(point.x, 2) + "|" + y + ")");
 }
 
 void MoveToColumn(TracePoint& point, int column) {

@@ -4,9 +4,6 @@
 // by one and PgUp/PgDn by a page; every x is computed from k, so no step accumulates an error.
 #include "plot/value_table.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "dialogs/number_input.h"
 #include "graph/graph_clock.h"
 #include "graph/graph_dialogs.h"
@@ -102,13 +99,7 @@ uint8_t NextKey(bool& extended) {
 }  // namespace
 
 std::string TableCell(double value, bool defined) {
-  if (!defined) return "n. def.";
-  if (std::fabs(value) >= 1e6) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.4E", value);
-    return buffer;
-  }
-  return FixedDecimals(value, 4);
+  return defined ? FixedOrExponent(value, 4) : "n. def.";
 }
 
 void ValueTableCommand(GraphScreenState& visit) {
