@@ -15,7 +15,7 @@
 
 #include "dialogs/calculator.h"
 #include "platform/machine.h"
-#include "scratch_folder.h"
+#include "calculator_stand_in.h"
 #include "test_backend.h"
 
 namespace fs = std::filesystem;
@@ -33,24 +33,19 @@ int Beeps() {
 class ExchangeFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* testData = std::getenv("KURVINO_TEST_DATA");
-    if (testData == nullptr) GTEST_SKIP() << "KURVINO_TEST_DATA names the tests folder";
     ResetMachine();
     InstallBackend(&backend_);
-    folder_.emplace("exchange", ScratchFolder::Entered::Yes);
-    setenv("COMSPEC", (fs::path(testData) / "fixtures/entry/comspec").c_str(), 1);
-    setenv("CALCULATOR_RESULT", "3.25", 1);
+    const char* testData = std::getenv("KURVINO_TEST_DATA");
+    if (testData == nullptr) GTEST_SKIP() << "KURVINO_TEST_DATA names the tests folder";
+    calculator_.emplace("exchange", testData, "3.25");
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    if (!folder_) return;
-    folder_.reset();
-    unsetenv("COMSPEC");
-    unsetenv("CALCULATOR_RESULT");
+    calculator_.reset();
   }
 
   TestBackend backend_;
-  std::optional<ScratchFolder> folder_;
+  std::optional<CalculatorStandIn> calculator_;
 };
 
 TEST_F(ExchangeFileTest, AnythingButARegularFileOfOursIsLeftAloneAndNothingWaits) {

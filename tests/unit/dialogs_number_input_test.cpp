@@ -11,7 +11,7 @@
 
 #include "dialogs/calculator.h"
 #include "dialogs/number_input.h"
-#include "scratch_folder.h"
+#include "calculator_stand_in.h"
 #include "test_backend.h"
 #include "platform/machine.h"
 
@@ -42,16 +42,11 @@ class NumberEntryTest : public ::testing::Test {
     InstallBackend(&backend_);
     const char* testData = std::getenv("KURVINO_TEST_DATA");
     if (testData == nullptr) GTEST_SKIP() << "KURVINO_TEST_DATA names the tests folder";
-    folder_.emplace("number-entry", ScratchFolder::Entered::Yes);
-    setenv("COMSPEC", (fs::path(testData) / "fixtures/entry/comspec").c_str(), 1);
-    unsetenv("CALCULATOR_RESULT");
+    calculator_.emplace("number-entry", testData, nullptr);
   }
   void TearDown() override {
     InstallBackend(nullptr);
-    if (!folder_) return;
-    folder_.reset();
-    unsetenv("COMSPEC");
-    unsetenv("CALCULATOR_RESULT");
+    calculator_.reset();
   }
   static double Entered(const std::string& keys) {
     TheMachine().keys.clear();
@@ -69,7 +64,7 @@ class NumberEntryTest : public ::testing::Test {
   }
 
   TypedKeysOnly backend_;
-  std::optional<ScratchFolder> folder_;
+  std::optional<CalculatorStandIn> calculator_;
 };
 
 TEST_F(NumberEntryTest, KeysBuildTheNumber) {
